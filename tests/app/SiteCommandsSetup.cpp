@@ -93,8 +93,16 @@ bool answerFileDialog(QWidget *modal, const QString &path)
     return true;
 }
 
-QString startWithNewSite(MainWindow *window, const QString &published)
+QString publishedFolder(const QString &folder)
 {
+    return folder + QStringLiteral("/published");
+}
+
+QString startWithNewSite(MainWindow *window, const QString &folder)
+{
+    const QString published = publishedFolder(folder);
+    if (!QDir().mkpath(published))
+        return QString();
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
     settings.ftpSettings().host = QStringLiteral("ftp.site.test");

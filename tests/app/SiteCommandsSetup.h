@@ -22,10 +22,13 @@ std::unique_ptr<MainWindow> newMainWindow(const QString &folder,
 // the profile cannot be written or has no such site.
 bool signInUser(const QString &name, const CustomConnexionSettings &settings, int siteIndex = 0);
 
-// Signs in the profile "ann" publishing into the folder published, shows the window and starts
-// it as the program does: the profile's first site opens, made from the blank model. The site's
-// folder; empty when it did not open.
-QString startWithNewSite(MainWindow *window, const QString &published);
+// The folder below a test's folder that the profile of startWithNewSite publishes into.
+QString publishedFolder(const QString &folder);
+
+// Signs in the profile "ann" publishing into publishedFolder(folder), made here, shows the window
+// and starts it as the program does: the profile's first site opens, made from the blank model.
+// The site's folder; empty when it did not open.
+QString startWithNewSite(MainWindow *window, const QString &folder);
 
 // Answers a file dialog (opened by a static QFileDialog call) with path; false when modal is
 // no file dialog.

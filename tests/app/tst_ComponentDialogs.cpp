@@ -350,9 +350,7 @@ void tst_ComponentDialogs::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_window = newMainWindow(m_folder->path());
-    const QString published = m_folder->filePath(QStringLiteral("published"));
-    QVERIFY(QDir().mkpath(published));
-    m_site = startWithNewSite(m_window.get(), published);
+    m_site = startWithNewSite(m_window.get(), m_folder->path());
     QVERIFY(!m_site.isEmpty());
 }
 

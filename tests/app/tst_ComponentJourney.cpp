@@ -126,7 +126,6 @@ private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
     WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
     WysiwygInspector *inspector() const { return m_window->view()->inspector(); }
-    bool startWithNewSite(const QString &published);
     // Clicks the tab of each sheet the selection shows; the names of the sheets opened.
     QStringList openEverySheet();
     // Changes the widget named (or the sheet's first gradient) on the sheet, as a user does.
@@ -173,12 +172,6 @@ void tst_ComponentJourney::cleanup()
     m_store.reset();
     m_folder.reset();
     ComponentRenderService::shutdown();
-}
-
-bool tst_ComponentJourney::startWithNewSite(const QString &published)
-{
-    m_site = ::startWithNewSite(m_window.get(), published);
-    return !m_site.isEmpty();
 }
 
 QStringList tst_ComponentJourney::openEverySheet()
@@ -441,9 +434,9 @@ void tst_ComponentJourney::insertEditUndoPublish()
     const bool shop = !store.isEmpty();
     if (shop && PhpTool::program().isEmpty())
         QSKIP("php is not installed");
-    const QString published = path("published");
-    QVERIFY(QDir().mkpath(published));
-    QVERIFY(startWithNewSite(published));
+    m_site = startWithNewSite(m_window.get(), m_folder->path());
+    QVERIFY(!m_site.isEmpty());
+    const QString published = publishedFolder(m_folder->path());
     if (shop) {
         m_store = std::make_unique<ShopStub>();
         QVERIFY(connectToStore(m_window.get(), m_store.get(), published));

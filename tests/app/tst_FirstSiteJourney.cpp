@@ -99,9 +99,6 @@ private slots:
 private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
     WysiwygTlvxScene *scene() const { return m_window->view()->pageScene(); }
-    // The profile's first site, opened as at the program's start (a new site from the blank
-    // model).
-    bool startWithNewSite(const QString &published);
     bool makeTwoLanguageSite();
     bool typeText(WysiwygComponent *text);
     bool labelButton();
@@ -142,12 +139,6 @@ void tst_FirstSiteJourney::cleanup()
     m_window.reset();
     m_folder.reset();
     ComponentRenderService::shutdown();
-}
-
-bool tst_FirstSiteJourney::startWithNewSite(const QString &published)
-{
-    m_site = ::startWithNewSite(m_window.get(), published);
-    return !m_site.isEmpty();
 }
 
 // Two languages for the site and its home page, as the site and page properties set them.
@@ -247,9 +238,9 @@ void tst_FirstSiteJourney::textAndButtonReachThePages()
     QFETCH(bool, twoLanguages);
     if (!HeadlessBrowser::isAvailable())
         QSKIP("no headless browser");
-    const QString published = path("published");
-    QVERIFY(QDir().mkpath(published));
-    QVERIFY(startWithNewSite(published));
+    m_site = startWithNewSite(m_window.get(), m_folder->path());
+    QVERIFY(!m_site.isEmpty());
+    const QString published = publishedFolder(m_folder->path());
     if (twoLanguages)
         QVERIFY(makeTwoLanguageSite());
     ModalAnswerer boxes([this](QWidget *modal) {

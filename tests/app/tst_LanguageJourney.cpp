@@ -33,7 +33,6 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -425,10 +424,9 @@ void tst_LanguageJourney::languagesChangeHideNothing()
     const bool shop = kind.startsWith(QLatin1String("TlvxDataPrestaShop"));
     if (shop && PhpTool::program().isEmpty())
         QSKIP("php is not installed");
-    m_published = path("published");
-    QVERIFY(QDir().mkpath(m_published));
-    m_site = startWithNewSite(m_window.get(), m_published);
+    m_site = startWithNewSite(m_window.get(), m_folder->path());
     QVERIFY(!m_site.isEmpty());
+    m_published = publishedFolder(m_folder->path());
     if (shop) {
         m_store = std::make_unique<ShopStub>();
         QVERIFY(connectToStore(m_window.get(), m_store.get(), m_published));
@@ -514,10 +512,9 @@ void tst_LanguageJourney::languagesChangeHideNothing()
 // typed there; a name typed in another language stays that language's.
 void tst_LanguageJourney::articleNamesUntilTranslated()
 {
-    m_published = path("published");
-    QVERIFY(QDir().mkpath(m_published));
-    m_site = startWithNewSite(m_window.get(), m_published);
+    m_site = startWithNewSite(m_window.get(), m_folder->path());
     QVERIFY(!m_site.isEmpty());
+    m_published = publishedFolder(m_folder->path());
     QVERIFY(setSiteLanguages({QStringLiteral("en"), QStringLiteral("fr")}));
     QVERIFY(setPageLanguages(true));
     WysiwygComponent *inserted
