@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <limits>
+#include <thread>
 
 // The quick reader of stored documents against Qt's stream reader: every document it takes
 // gives the same tree, the documents the program writes are all taken, and whatever it cannot
@@ -37,6 +38,7 @@ private slots:
     void deepTreeWrittenBack();
     void manyAttributesReadInLinearTime();
     void textsOfEarlierDocumentsServeLaterOnes();
+    void documentsOutliveTheThreadThatReadThem();
 };
 
 namespace {
@@ -604,6 +606,56 @@ void tst_XmlQuickReader::textsOfEarlierDocumentsServeLaterOnes()
         QVERIFY(takenAsStored(xml));
         compareReadings(xml);
     }
+}
+
+void tst_XmlQuickReader::documentsOutliveTheThreadThatReadThem()
+{
+    // The names and short values a document shares with the others read on its thread stay
+    // with the document once that thread has ended, and so do the elements handed out of it;
+    // documents read on several threads at once keep each their own.
+    const auto page = [](int number) {
+        return "<page><title val=\"Page " + QByteArray::number(number)
+               + "\"/><val val=\"val\"/><flag val=\"false\"/><name val=\"\xc3\xa9t\xc3\xa9\"/>"
+                 "<text>Some text</text></page>";
+    };
+    constexpr int threads = 4;
+    constexpr int perThread = 3;
+    std::vector<XmlDocument> documents(threads * perThread);
+    std::vector<XmlElement> titles(threads * perThread);
+    std::vector<char> read(threads * perThread, 0);
+    {
+        std::vector<std::thread> readers;
+        for (int thread = 0; thread < threads; ++thread) {
+            readers.emplace_back([&, thread] {
+                for (int i = 0; i < perThread; ++i) {
+                    const int index = thread * perThread + i;
+                    read[size_t(index)] = XmlDocumentParser::parse(
+                        page(index), documents[size_t(index)], QStringLiteral("page"));
+                    titles[size_t(index)]
+                        = documents[size_t(index)].documentElement().firstChildElement(
+                            QStringLiteral("title"));
+                }
+            });
+        }
+        for (std::thread &reader : readers)
+            reader.join();
+    }
+    for (int index = 0; index < threads * perThread; ++index) {
+        QVERIFY(read[size_t(index)]);
+        documents[size_t(index)].clear();
+        QCOMPARE(titles[size_t(index)].tagName(), QStringLiteral("title"));
+        QCOMPARE(titles[size_t(index)].attribute(QStringLiteral("val")),
+                 QStringLiteral("Page %1").arg(index));
+        XmlDocument document;
+        QVERIFY(XmlDocumentParser::parse(page(index), document, QStringLiteral("page")));
+        QCOMPARE(document.documentElement().toString(0), reading(page(index), false).tree);
+    }
+    XmlDocument again;
+    QVERIFY(XmlDocumentParser::parse(page(0), again, QStringLiteral("page")));
+    const XmlElement root = again.documentElement();
+    QCOMPARE(root.firstChildElement(QStringLiteral("name")).attribute(QStringLiteral("val")),
+             QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("text")).text(), QStringLiteral("Some text"));
 }
 
 VELLORIA_TEST_MAIN(tst_XmlQuickReader)

@@ -307,9 +307,9 @@ bool readWithStreamReader(const QByteArray &xml, int maximumDepth, XmlTree &tree
     const auto pooled = [&pool](QStringView text) {
         return pool.get(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
                                             size_t(text.size())),
-                        [](std::u16string_view kept) {
-                            return QString(reinterpret_cast<const QChar *>(kept.data()),
-                                           qsizetype(kept.size()));
+                        [&pool](std::u16string_view kept) {
+                            return pool.add(QString(reinterpret_cast<const QChar *>(kept.data()),
+                                                    qsizetype(kept.size())));
                         });
     };
     QXmlStreamReader reader(xml);

@@ -146,22 +146,28 @@ size_t expectedPooledStrings(qsizetype documentSize)
 }
 
 // The names and short values of the documents read before on this thread, each made once: a
-// site's pages hold the same ones ("val", "false", "ffffff"), and a page's tree copies them
+// site's pages hold the same ones ("val", "false", "ffffff"), and a page's tree names these
 // rather than making its own, which was most of the strings a page reading allocated and then
 // freed. Bounded, as the ids and other values that each page holds once would otherwise grow
-// it with the site: the texts common to the pages come with the first ones read.
+// it with the site: the texts common to the pages come with the first ones read. The strings
+// are shared with the trees that name them, which may outlive the thread.
 class RecurringTexts
 {
 public:
-    template<typename Make> QString get(std::string_view text, Make make)
+    // The index in strings() of text, made by make when it is not there yet and there is room;
+    // -1 otherwise.
+    template<typename Make> int find(std::string_view text, Make make)
     {
         if (!XmlStringPool<char>::isPooled(text))
-            return make(text);
-        if (m_pool.size() < capacity)
-            return m_strings[size_t(m_pool.get(text, make))];
-        const int found = m_pool.find(text);
-        return found < 0 ? make(text) : m_strings[size_t(found)];
+            return -1;
+        if (m_pool.size() < capacity) {
+            return m_pool.get(
+                text, [this, &make](std::string_view kept) { return m_pool.add(make(kept)); });
+        }
+        return m_pool.find(text);
     }
+
+    const std::shared_ptr<const std::vector<QString>> &strings() const { return m_shared; }
 
     static RecurringTexts &ofThisThread()
     {
@@ -175,10 +181,14 @@ private:
     // at nearly every look.
     static constexpr size_t capacity = 512;
 
-    RecurringTexts() = default;
+    RecurringTexts() { m_strings->reserve(capacity); }
 
-    std::vector<QString> m_strings;
-    XmlStringPool<char> m_pool{m_strings};
+    // Never grown beyond the room reserved here: the trees read before keep naming its strings
+    // by their place.
+    const std::shared_ptr<std::vector<QString>> m_strings
+        = std::make_shared<std::vector<QString>>();
+    const std::shared_ptr<const std::vector<QString>> m_shared = m_strings;
+    XmlStringPool<char> m_pool{*m_strings};
 };
 
 // The attribute names of one start tag, each told apart from those before it in constant time
@@ -253,7 +263,10 @@ public:
         , m_mode(mode)
         , m_builder(tree, xml.size())
         , m_pool(tree.strings, expectedPooledStrings(xml.size()))
-    {}
+    {
+        tree.sharedStrings = m_recurring.strings();
+        tree.shared = tree.sharedStrings->data();
+    }
 
     bool read()
     {
@@ -417,13 +430,15 @@ private:
     int pooled(std::string_view bytes, bool wide = false)
     {
         return m_pool.get(bytes, [this, wide](std::string_view kept) {
-            return m_recurring.get(kept, [wide](std::string_view made) {
+            const auto make = [wide](std::string_view made) {
                 // An empty value is an empty string, not a null one, as the general reader gives
                 // it.
                 if (made.empty())
                     return QString(reinterpret_cast<const QChar *>(u""), 0);
                 return text(made, wide);
-            });
+            };
+            const int recurring = m_recurring.find(kept, make);
+            return recurring >= 0 ? XmlTree::sharedBase + recurring : m_pool.add(make(kept));
         });
     }
 

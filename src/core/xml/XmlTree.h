@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,21 @@ struct XmlTree
         int value;
     };
 
-    const QString &string(int index) const { return strings[size_t(index)]; }
+    // Indexes from sharedBase on are those of sharedStrings.
+    static constexpr int sharedBase = 1 << 30;
+
+    const QString &string(int index) const
+    {
+        return index >= sharedBase ? shared[size_t(index - sharedBase)] : strings[size_t(index)];
+    }
 
     std::vector<QString> strings;
+    // The names and short values that the documents read before on the same thread hold too,
+    // kept once for all of them rather than copied into each tree, which cost two atomic
+    // operations on each string's count for every tree. Only ever appended to, and never beyond
+    // the room it was made with, so that the strings a tree names stay where they are.
+    std::shared_ptr<const std::vector<QString>> sharedStrings;
+    const QString *shared = nullptr;
     std::vector<Node> nodes;
     std::vector<Attribute> attributes;
 };
@@ -50,13 +63,14 @@ public:
         , m_slots(slotsFor(expectedStrings))
     {}
 
-    // The index in strings of text, made from it by make on its first occurrence. Always part of
-    // its caller: a call costs about as much as the lookup that nearly always finds the text.
+    // The index of text, given by make on its first occurrence (most often the index add()
+    // gives). Always part of its caller: a call costs about as much as the lookup that nearly
+    // always finds the text.
     template<typename Make> Q_ALWAYS_INLINE int get(View text, Make make)
     {
         const size_t size = text.size() * sizeof(Char);
         if (size > maximumPooledBytes)
-            return add(make(text));
+            return make(text);
         const Key key = keyOf(text);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
@@ -169,7 +183,7 @@ private:
         }
         Slot &slot = m_slots[free];
         slot.key = key;
-        slot.string = add(make(text));
+        slot.string = make(text);
         ++m_used;
         return slot.string;
     }
