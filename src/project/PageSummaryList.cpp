@@ -325,25 +325,39 @@ std::optional<QString> PageSummaryList::customPageName(const QString &pageName,
     return std::nullopt;
 }
 
+PageSummaryList::PageFacts PageSummaryList::factsOf(WebPageData *page)
+{
+    PageFacts facts;
+    facts.templateName = page->pageProperties().templateName();
+    facts.customPageName = page->customPageName();
+    facts.underConstruction = page->isUnderConstruction();
+    facts.multilanguage = page->multilanguageSupport().isEnabled();
+    facts.fontFamilies = page->fontGlyphs().families();
+    return facts;
+}
+
 void PageSummaryList::record(const QString &pageName, const FileStamp &file, WebPageData *page)
 {
-    const QString templateName = page->pageProperties().templateName();
-    const QString customName = page->customPageName();
-    if (!isOneLine(pageName) || !isOneLine(templateName) || !isOneLine(customName))
+    record(pageName, file, factsOf(page));
+}
+
+void PageSummaryList::record(const QString &pageName, const FileStamp &file, PageFacts facts)
+{
+    if (!isOneLine(pageName) || !isOneLine(facts.templateName) || !isOneLine(facts.customPageName))
         return;
     Entry entry;
     entry.file = file;
-    entry.summary.underConstruction = page->isUnderConstruction();
-    entry.summary.multilanguage = page->multilanguageSupport().isEnabled();
-    entry.summary.templateName = sharedTemplateName(templateName);
+    entry.summary.underConstruction = facts.underConstruction;
+    entry.summary.multilanguage = facts.multilanguage;
+    entry.summary.templateName = sharedTemplateName(facts.templateName);
     // Links take the custom name from here without reading the page: only a file older than the
     // file system's time resolution could not be written again, with another name, and keep the
     // time and the size it was summarised with.
     if (isSettled(file))
-        entry.summary.customPageName = customName;
+        entry.summary.customPageName = std::move(facts.customPageName);
     // Whatever the file's age: a family taken from a file rewritten within the time resolution
     // only costs a warning at the opening, where a custom name would break links.
-    entry.summary.fontFamilies = sharedFontFamilies(page->fontGlyphs().families());
+    entry.summary.fontFamilies = sharedFontFamilies(std::move(facts.fontFamilies));
     m_entries.insert(pageName, entry);
     m_changed = true;
 }

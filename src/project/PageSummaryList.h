@@ -78,7 +78,19 @@ public:
     // summary does not know it.
     std::optional<QString> customPageName(const QString &pageName,
                                           const std::optional<FileStamp> &file) const;
+    // What record() keeps of a page, taken from the page alone: the threads of a generation
+    // take it as they read their pages, and only the keeping waits for the list.
+    struct PageFacts
+    {
+        QString templateName;
+        QString customPageName;
+        bool underConstruction = false;
+        bool multilanguage = false;
+        QStringList fontFamilies;
+    };
+    static PageFacts factsOf(WebPageData *page);
     void record(const QString &pageName, const FileStamp &file, WebPageData *page);
+    void record(const QString &pageName, const FileStamp &file, PageFacts facts);
     // The web-font families of the summary recorded for the page, or of the one taken from its
     // file as it is now; none when there is no such summary or it does not know them.
     std::optional<QStringList> fontFamilies(const QString &pageName) const;

@@ -1014,8 +1014,10 @@ void WebProject::recordPageSummary(WebPageData *page)
         = looked ? std::optional(*looked) : PageSummaryList::fileStamp(page->filePath());
     if (!file)
         return;
+    // Taken before the lock: the writers' threads ask the list for every link they write.
+    PageSummaryList::PageFacts facts = PageSummaryList::factsOf(page);
     const std::lock_guard lock(m_summaryMutex);
-    m_pageSummaries.record(page->fileName(), *file, page);
+    m_pageSummaries.record(page->fileName(), *file, std::move(facts));
 }
 
 std::vector<std::optional<PageSummaryList::FileStamp>>
