@@ -212,6 +212,11 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
     QTest::newRow("space before the end of tags") << QByteArray("<a v = \"1\" ><b/></a >") << true;
     QTest::newRow("names with dots, dashes, digits")
         << QByteArray("<a.b-c_1 d.e-f_2=\"1\"/>") << true;
+    // Names read a word at a time, ending or going on within a word or at its end.
+    QTest::newRow("long names with dots and dashes")
+        << QByteArray("<abcdefg.hijklmn-opq abcdefg-=\"1\" abcdefgh.=\"2\" a-b.c-d.e-f.g-h=\"3\">"
+                      "<abcdefghijklmnop></abcdefghijklmnop></abcdefg.hijklmn-opq>")
+        << true;
     // Left to the stream reader.
     QTest::newRow("entity in text") << QByteArray("<a>x &amp; y</a>") << false;
     QTest::newRow("bracket in text") << QByteArray("<a>[x] ]]</a>") << false;
@@ -225,6 +230,9 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
         << QByteArray("<!DOCTYPE a [<!ENTITY e \"EE\">]><a v=\"&e;\"/>") << false;
     QTest::newRow("prefixed names") << QByteArray("<a xmlns:p=\"u\" p:q=\"1\"><p:b/></a>") << false;
     QTest::newRow("non-ASCII name") << QByteArray("<caf\xc3\xa9/>") << false;
+    QTest::newRow("long prefixed name") << QByteArray("<a><abcdefghij:klm/></a>") << false;
+    QTest::newRow("long non-ASCII name") << QByteArray("<a><abcdefghij\xc3\xa9/></a>") << false;
+    QTest::newRow("long attribute name prefixed") << QByteArray("<a abcdefghij:k=\"1\"/>") << false;
     QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<a/>") << false;
     QTest::newRow("latin-1 declared")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"

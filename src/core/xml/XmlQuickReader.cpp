@@ -384,20 +384,31 @@ private:
         if (start == m_end || !isNameStart(*start))
             return {};
         const char *at = start + 1;
-        // A word at a time up to the first byte that may end the name, then byte by byte.
+        // A word at a time up to the first byte that may end the name, then byte by byte. That
+        // byte is taken from the word: loaded again from where the word ends, it waited for the
+        // position just worked out, at every name.
+        int end = -1;
         while (m_end - at >= qsizetype(sizeof(Word))) {
-            const Word ends = nameEndBytes(qFromLittleEndian(XmlByteWords::at(at)));
+            const Word word = qFromLittleEndian(XmlByteWords::at(at));
+            const Word ends = nameEndBytes(word);
             if (ends != 0) {
-                at += qCountTrailingZeroBits(ends) / 8;
+                const int shift = int(qCountTrailingZeroBits(ends)) & ~7;
+                at += shift / 8;
+                const auto byte = static_cast<unsigned char>(word >> shift);
+                if (byte != '-' && byte != '.')
+                    end = byte;
                 break;
             }
             at += sizeof(Word);
         }
-        while (at < m_end && isNameChar(*at))
-            ++at;
+        if (end < 0) {
+            while (at < m_end && isNameChar(*at))
+                ++at;
+            end = at < m_end ? static_cast<unsigned char>(*at) : 0;
+        }
         m_at = at;
         // Names outside ASCII and qualified names are left to the general reader.
-        if (at < m_end && (static_cast<unsigned char>(*at) >= 0x80 || *at == ':'))
+        if (at < m_end && (end >= 0x80 || end == ':'))
             return {};
         return std::string_view(start, size_t(at - start));
     }
@@ -512,20 +523,22 @@ private:
         const char *start = m_at;
         bool references = false;
         bool wide = false;
-        for (; m_at < m_end; ++m_at) {
+        // Through a local position, as skipBlanks() goes.
+        const char *at = m_at;
+        for (; at < m_end; ++at) {
             // Straight to the next byte that matters, most often the closing quote.
-            while (m_end - m_at >= qsizetype(sizeof(Word))) {
+            while (m_end - at >= qsizetype(sizeof(Word))) {
                 const Word special
-                    = specialValueBytes(qFromLittleEndian(XmlByteWords::at(m_at)), quote);
+                    = specialValueBytes(qFromLittleEndian(XmlByteWords::at(at)), quote);
                 if (special != 0) {
-                    m_at += qCountTrailingZeroBits(special) / 8;
+                    at += qCountTrailingZeroBits(special) / 8;
                     break;
                 }
-                m_at += sizeof(Word);
+                at += sizeof(Word);
             }
-            if (m_at == m_end || *m_at == quote)
+            if (at == m_end || *at == quote)
                 break;
-            const char c = *m_at;
+            const char c = *at;
             // Raw blanks other than spaces read back normalised, unless kept as written.
             if (c == '<' || isControl(c)
                 || (!m_mode.keepRawBlanksInValues && (c == '\t' || c == '\n' || c == '\r')))
@@ -533,6 +546,7 @@ private:
             references |= c == '&';
             wide |= static_cast<unsigned char>(c) >= 0x80;
         }
+        m_at = at;
         if (m_at == m_end)
             return false;
         const std::string_view raw(start, size_t(m_at - start));
@@ -637,20 +651,23 @@ private:
     {
         const char *start = m_at;
         // Nearly all text between tags is the indentation of the next one: a line end, then
-        // spaces, skipped a word at a time up to the first other byte.
+        // spaces, skipped a word at a time up to the first other byte. Through a local position,
+        // as skipBlanks() goes.
+        const char *skipped = m_at;
         for (;;) {
-            while (m_end - m_at >= qsizetype(sizeof(Word))) {
-                const Word others = qFromLittleEndian(XmlByteWords::at(m_at)) ^ eightSpaces;
+            while (m_end - skipped >= qsizetype(sizeof(Word))) {
+                const Word others = qFromLittleEndian(XmlByteWords::at(skipped)) ^ eightSpaces;
                 if (others != 0) {
-                    m_at += qCountTrailingZeroBits(others) / 8;
+                    skipped += qCountTrailingZeroBits(others) / 8;
                     break;
                 }
-                m_at += sizeof(Word);
+                skipped += sizeof(Word);
             }
-            if (m_at == m_end || (*m_at != ' ' && *m_at != '\n' && *m_at != '\t'))
+            if (skipped == m_end || (*skipped != ' ' && *skipped != '\n' && *skipped != '\t'))
                 break;
-            ++m_at;
+            ++skipped;
         }
+        m_at = skipped;
         if (m_at == m_end || *m_at == '<')
             return true;
         bool blank = true;
