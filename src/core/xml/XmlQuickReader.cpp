@@ -139,10 +139,12 @@ bool isControl(char c)
     return static_cast<unsigned char>(c) < 0x20 && !isBlank(c);
 }
 
-// A page the program writes holds about one distinct name or short value in 256 of its bytes.
+// A page the program writes holds about one distinct name or short value in 140 of its bytes:
+// the table made for them then holds them all without growing, which cost a second table and a
+// pass over the first for each page.
 size_t expectedPooledStrings(qsizetype documentSize)
 {
-    return size_t(documentSize / 256);
+    return size_t(documentSize / 128);
 }
 
 // The names and short values of the documents read before on this thread, each made once: a
