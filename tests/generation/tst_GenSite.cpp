@@ -123,7 +123,7 @@ void tst_GenSite::twoRuns()
     Run first = genSite({m_site, m_work});
     QCOMPARE(first.exitCode, 0);
     QVERIFY2(first.out.contains("Site screenshot updated."), qPrintable(first.out));
-    QVERIFY(first.err.contains(QRegularExpression("pass time: \\d+ ms")));
+    QVERIFY(first.err.contains(QRegularExpression("pass time: \\d+\\.\\d{3} ms")));
     QCOMPARE(TestFiles::readFile(m_work + "/ascreen.jpg"),
              TestFiles::readFile(m_site + "/screenshot/ascreen.jpg"));
     QVERIFY(xmlWellFormed(state));

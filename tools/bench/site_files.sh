@@ -37,7 +37,7 @@ done
 
 pass() {
     ("$work/program/gen_site" "$work/site" "$work/\$distant" 2>&1 >/dev/null) |
-        sed -n 's/^pass time: \([0-9]*\) ms$/\1/p'
+        sed -n 's/^pass time: \([0-9.]*\) ms$/\1/p'
 }
 first=$(pass)
 second=$(pass)

@@ -4,7 +4,7 @@
 // with the project's modification id, the pass runs, and the state is saved unless the pass was
 // stopped. The program's data folder is found from the driver's own place, wherever it is
 // started from. Prints the console lines, the failed files and, on stderr, the pass time in
-// milliseconds.
+// milliseconds, to the microsecond.
 //
 //     gen_site <site folder> <work folder> [--preview] [--save-upgrade]
 //
@@ -130,7 +130,10 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
     timer.start();
     pass.startGeneration();
     pass.buildWebSite();
-    print(stderr, QStringLiteral("pass time: %1 ms").arg(timer.elapsed()));
+    // To the microsecond: a small site's pass with nothing changed takes a few milliseconds,
+    // whose rounding moved its share of the first pass by a tenth.
+    print(stderr,
+          QStringLiteral("pass time: %1 ms").arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 3));
     runningPass = nullptr;
 
     if (pass.isStopped())

@@ -24,7 +24,7 @@ struct Times
     double wall = -1;
     // Processor seconds of the process and its children.
     double cpu = -1;
-    // The pass time the process printed ("pass time: N ms"), in seconds; -1 when none.
+    // The pass time the process printed ("pass time: N.NNN ms"), in seconds; -1 when none.
     double pass = -1;
     // The process's own peak resident memory in MB; -1 when it could not be taken.
     double peakMB = -1;
@@ -123,7 +123,7 @@ inline QString text(const Times &times)
                        .arg(times.wall, 0, 'f', 3)
                        .arg(times.cpu, 0, 'f', 3);
     if (times.pass >= 0)
-        line += QStringLiteral("; in-process pass %1 s").arg(times.pass, 0, 'f', 3);
+        line += QStringLiteral("; in-process pass %1 s").arg(times.pass, 0, 'f', 6);
     return line;
 }
 
