@@ -43,3 +43,14 @@ void PageSourceRecord::xmlSerialize(XmlMappingContext *ctx)
     mapNames(ctx, QStringLiteral("elements"), requests.elements);
     mapNames(ctx, QStringLiteral("claims"), requests.claims);
 }
+
+void PageSourceRecord::shareLists(QSet<QStringList> &known)
+{
+    if (requests.elements == requests.files)
+        requests.elements = requests.files;
+    const auto found = known.constFind(requests.modules);
+    if (found != known.cend())
+        requests.modules = *found;
+    else
+        known.insert(requests.modules);
+}

@@ -4,7 +4,9 @@
 #include "generation/PageSourceList.h"
 #include "project/PageBuildRecord.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 // A page as the last pass of a work folder wrote it: the page files its writing read, each with
 // the fingerprint its file had before the reading, and what its writing asked of the pass. Kept
@@ -25,6 +27,12 @@ public:
     // Whether the state holding the record keeps it for its next save: set and read by that
     // state only, never stored.
     bool kept = false;
+
+    // Has the request lists share one copy where they can: a large site's records are held
+    // through a whole pass, pages of one shape ask for the same modules (known holds the lists
+    // met so far, this one added when new), and a page's files are most often the names it
+    // checked.
+    void shareLists(QSet<QStringList> &known);
 };
 
 // Its members are moved as they are, so that a large state's table of records grows in place.

@@ -684,6 +684,9 @@ private:
             if (!m_names[kind].isEmpty())
                 *lists[kind] = QStringList(m_names[kind].cbegin(), m_names[kind].cend());
         }
+        // As the pass that wrote the records held them: a large site's hundreds of thousands of
+        // small lists otherwise.
+        record.shareLists(m_moduleLists);
         return true;
     }
 
@@ -698,6 +701,7 @@ private:
     const std::shared_ptr<PageSourceList::Table> m_sourceTable
         = std::make_shared<PageSourceList::Table>();
     QStringList m_names[4];
+    QSet<QStringList> m_moduleLists;
     bool m_asWritten = true;
 };
 
