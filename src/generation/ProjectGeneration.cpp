@@ -1333,17 +1333,9 @@ void ProjectGeneration::completePageRecord(PageSourceRecord &record, PageBuildRe
         names->removeDuplicates();
         names->squeeze();
     }
-    // The records of a large site's pages are held until its end. Pages of one shape ask for
-    // the same modules, and a page's files are most often the names it checked: such lists
-    // share one copy.
-    if (record.requests.elements == record.requests.files)
-        record.requests.elements = record.requests.files;
+    // The records of a large site's pages are held until its end.
     const std::lock_guard lock(m_moduleListsMutex);
-    const auto known = m_moduleLists.constFind(record.requests.modules);
-    if (known != m_moduleLists.cend())
-        record.requests.modules = *known;
-    else
-        m_moduleLists.insert(record.requests.modules);
+    record.shareLists(m_moduleLists);
 }
 
 QPair<QString, QString> ProjectGeneration::passSource(const QString &page)
