@@ -1182,6 +1182,10 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 continue;
             }
             const PageSourceRecord *record = records[index];
+            // The page's fingerprint as the look at it made it is the record's: the record's
+            // copy serves, a large site's hundred thousand texts otherwise held twice.
+            if (lookedAt && m_pageFingerprints[index] && record->sources.constFirst().first == page)
+                m_pageFingerprints[index] = record->sources.constFirst().second;
             kept.insert(kept.end(), built.cbegin() + qptrdiff(offsets[index]),
                         built.cbegin() + qptrdiff(offsets[index + 1]));
             keptRecords.push_back(record);
