@@ -285,6 +285,61 @@ private:
         = std::make_shared<PageSourceList::Table>();
 };
 
+// Texts of Latin-1 bytes, each held once and found by its bytes: a table of places in a list
+// rather than a hash keyed by a copy of the bytes, whose hundreds of thousands of small keys,
+// freed once a large state was read, were left as holes among the texts kept, memory the process
+// held through the whole pass.
+class SharedTexts
+{
+public:
+    // The text of those bytes, or null.
+    const QString *find(QByteArrayView bytes, quint32 hash) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        for (size_t at = hash & mask();; at = (at + 1) & mask()) {
+            const quint32 slot = m_slots[at];
+            if (slot == freeSlot)
+                return nullptr;
+            if (m_hashes[slot] == hash && m_texts[slot] == QLatin1StringView(bytes))
+                return &m_texts[slot];
+        }
+    }
+    // Holds text, of bytes of that hash, which it has not.
+    void add(const QString &text, quint32 hash)
+    {
+        if (2 * (m_texts.size() + 1) > m_slots.size())
+            grow();
+        m_texts.push_back(text);
+        m_hashes.push_back(hash);
+        place(quint32(m_texts.size() - 1));
+    }
+    static quint32 hashOf(QByteArrayView bytes) { return quint32(qHash(bytes)); }
+
+private:
+    static constexpr quint32 freeSlot = 0xffffffff;
+
+    size_t mask() const { return m_slots.size() - 1; }
+    void place(quint32 text)
+    {
+        size_t at = m_hashes[text] & mask();
+        while (m_slots[at] != freeSlot)
+            at = (at + 1) & mask();
+        m_slots[at] = text;
+    }
+    void grow()
+    {
+        m_slots.assign(qMax(size_t(1024), 2 * m_slots.size()), freeSlot);
+        for (quint32 text = 0; text < quint32(m_texts.size()); ++text)
+            place(text);
+    }
+
+    std::vector<QString> m_texts;
+    std::vector<quint32> m_hashes;
+    // A power of two of places in the list, at most half of them taken.
+    std::vector<quint32> m_slots;
+};
+
 // Reads a state in the very form StateWriter gives it, several times faster than the stream
 // reader: a large site's state is read at every pass, even one that finds nothing to do. It
 // takes only values of printable ASCII without references, and refuses anything else (another
@@ -380,7 +435,7 @@ public:
 private:
     // A reader of part of the records, which takes the values shared before it was made from
     // the reader that made it.
-    QuickStateReader(const char *at, const char *end, const QHash<QByteArray, QString> *before,
+    QuickStateReader(const char *at, const char *end, const SharedTexts *before,
                      const BytesPassed *bytesPassed)
         : m_at(at)
         , m_end(end)
@@ -420,8 +475,9 @@ private:
                 for (const QList<PageSourceRecord> &part : read)
                     count += part.size();
                 records.reserve(records.size() + count);
+                // Each part let go of as it is taken: a large site's records were held twice.
                 for (QList<PageSourceRecord> &part : read)
-                    records.append(std::move(part));
+                    records.append(std::exchange(part, QList<PageSourceRecord>()));
                 m_at = ends.back();
                 m_asWritten
                     = m_asWritten
@@ -602,21 +658,18 @@ private:
     // pages, the files pages share, the names a page's record gives as file, element and claim
     // and the state's element of each. Made once and shared, they took most of the reading's
     // allocations and of the memory the state holds through a pass.
-    // Their keys are copies, not views of the bytes read: those may be let go of as the reading
-    // passes them.
     QString shared(QByteArrayView bytes)
     {
-        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+        const quint32 hash = SharedTexts::hashOf(bytes);
         if (m_sharedBefore) {
-            const auto found = m_sharedBefore->constFind(key);
-            if (found != m_sharedBefore->cend())
+            if (const QString *found = m_sharedBefore->find(bytes, hash))
                 return *found;
         }
-        const auto found = m_shared.constFind(key);
-        if (found != m_shared.cend())
+        if (const QString *found = m_shared.find(bytes, hash))
             return *found;
+        // Never null, even empty: the bytes lie somewhere.
         const QString text = QString::fromLatin1(bytes);
-        m_shared.insert(bytes.toByteArray(), text);
+        m_shared.add(text, hash);
         return text;
     }
     // Tells the caller, a megabyte at a time, of the bytes read past.
@@ -692,9 +745,9 @@ private:
 
     const char *m_at;
     const char *m_end;
-    QHash<QByteArray, QString> m_shared;
+    SharedTexts m_shared;
     // Read only, by the readers of several parts at once.
-    const QHash<QByteArray, QString> *m_sharedBefore;
+    const SharedTexts *m_sharedBefore;
     const BytesPassed *m_bytesPassed;
     const char *m_passedTo;
     QList<QPair<QString, QString>> m_sources;
