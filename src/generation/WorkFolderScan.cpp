@@ -104,6 +104,10 @@ public:
         if (!read())
             m_records.clear();
         m_readCount = m_records.size();
+        // The records hold what the bytes did, through the whole pass: a large site's listing
+        // lay there twice. A write of the same length compares with the file itself.
+        m_readSize = m_bytes.size();
+        m_bytes = QByteArray();
     }
 
     // The record of the folder at prefix, taken out, when the folder is the one listed and no
@@ -177,7 +181,7 @@ public:
             appendBytes(bytes, record.folderNames);
         }
         append(bytes, magic, sizeof magic);
-        if (bytes == m_bytes)
+        if (bytes.size() == m_readSize && holds(bytes))
             return;
         QFile file(m_path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
@@ -206,6 +210,25 @@ private:
     {
         appendNumber(bytes, data.size());
         bytes.append(data);
+    }
+
+    // Whether the file holds those bytes, read a piece at a time: a large site's listing is
+    // written at the end of a pass, where its memory peaks.
+    bool holds(const QByteArray &bytes) const
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+            return false;
+        constexpr qsizetype pieceBytes = 64 * 1024;
+        QByteArray piece(pieceBytes, Qt::Uninitialized);
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qint64 read = file.read(piece.data(), pieceBytes);
+            if (read <= 0 || at + read > bytes.size()
+                || std::memcmp(piece.constData(), bytes.constData() + at, size_t(read)) != 0)
+                return false;
+            at += read;
+        }
+        return true;
     }
 
     bool readRaw(void *data, qint64 size)
@@ -266,8 +289,10 @@ private:
     }
 
     QString m_path;
+    // The file's bytes while they are read.
     QByteArray m_bytes;
     qsizetype m_at = 0;
+    qsizetype m_readSize = 0;
     std::unordered_map<QString, FolderRecord, QStringHash> m_records;
     size_t m_readCount = 0;
     std::atomic_size_t m_taken{0};
