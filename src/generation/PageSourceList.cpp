@@ -9,10 +9,17 @@ const PageSourceList::Source *PageSourceList::Table::add(const Source &source)
     return &*m_sources.insert(source).first;
 }
 
+const PageSourceList::Source *PageSourceList::Table::addUnique(const Source &source)
+{
+    // A deque's elements keep their place as it grows at its end.
+    const std::lock_guard lock(m_mutex);
+    return &m_unique.emplace_back(source);
+}
+
 qsizetype PageSourceList::Table::size() const
 {
     const std::lock_guard lock(m_mutex);
-    return qsizetype(m_sources.size());
+    return qsizetype(m_sources.size() + m_unique.size());
 }
 
 PageSourceList::PageSourceList(std::shared_ptr<Table> table)
@@ -31,6 +38,13 @@ void PageSourceList::append(const Source &source)
     if (!m_table)
         m_table = std::make_shared<Table>();
     m_entries.append(m_table->add(source));
+}
+
+void PageSourceList::appendUnique(const Source &source)
+{
+    if (!m_table)
+        m_table = std::make_shared<Table>();
+    m_entries.append(m_table->addUnique(source));
 }
 
 bool PageSourceList::operator==(const PageSourceList &other) const

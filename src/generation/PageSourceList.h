@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include <deque>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     public:
         // The table's pair equal to source, added when it has none.
         const Source *add(const Source &source);
+        // A pair no other list names (a page's own fingerprint), held without being looked for.
+        const Source *addUnique(const Source &source);
         qsizetype size() const;
 
     private:
@@ -40,6 +43,8 @@ public:
 
         mutable std::mutex m_mutex;
         std::unordered_set<Source, Hash> m_sources;
+        // Apart: a node of the set for each of a large site's pages took more than the pair.
+        std::deque<Source> m_unique;
     };
 
     class const_iterator
@@ -90,6 +95,8 @@ public:
     PageSourceList(std::initializer_list<Source> sources);
 
     void append(const Source &source);
+    // Appends a pair that no other list names.
+    void appendUnique(const Source &source);
     void reserve(qsizetype count) { m_entries.reserve(count); }
     void squeeze() { m_entries.squeeze(); }
     void clear() { m_entries.clear(); }

@@ -697,6 +697,7 @@ private:
         // their size: grown in place, each of a record's lists took several allocations and kept
         // room it never used.
         m_sources.clear();
+        qsizetype own = -1;
         for (QStringList &names : m_names)
             names.clear();
         while (!readEnd("record", 2)) {
@@ -708,9 +709,10 @@ private:
                     return false;
                 m_asWritten = m_asWritten && lastKind < 0;
                 // The page's own fingerprint is the one value of a record no other repeats.
-                if (tag.values[0] == page)
+                if (tag.values[0] == page && own < 0) {
+                    own = m_sources.size();
                     m_sources.append({record.page, QString::fromLatin1(tag.values[1])});
-                else
+                } else
                     m_sources.append({shared(tag.values[0]), shared(tag.values[1])});
                 continue;
             }
@@ -729,17 +731,27 @@ private:
         // A table for each reader of a part: they read side by side.
         record.sources = PageSourceList(m_sourceTable);
         record.sources.reserve(m_sources.size());
-        for (const auto &source : std::as_const(m_sources))
-            record.sources.append(source);
-        QStringList *lists[] = {&record.requests.modules, &record.requests.files,
-                                &record.requests.elements, &record.requests.claims};
-        for (int kind = 0; kind < 4; ++kind) {
-            if (!m_names[kind].isEmpty())
-                *lists[kind] = QStringList(m_names[kind].cbegin(), m_names[kind].cend());
+        for (qsizetype at = 0; at < m_sources.size(); ++at) {
+            if (at == own)
+                record.sources.appendUnique(m_sources.at(at));
+            else
+                record.sources.append(m_sources.at(at));
         }
-        // As the pass that wrote the records held them: a large site's hundreds of thousands of
-        // small lists otherwise.
-        record.shareLists(m_moduleLists);
+        // As the pass that wrote the records held them, the modules and the elements share the
+        // lists that hold the same names: a large site's hundreds of thousands of small lists
+        // otherwise. A list is made only when none serves, as one made and freed at once left
+        // a hole among the records kept, memory the process held through the whole pass.
+        const auto exact = [](const QStringList &names) {
+            return names.isEmpty() ? QStringList() : QStringList(names.cbegin(), names.cend());
+        };
+        const QStringList &modules = m_names[0];
+        const auto known = m_moduleLists.constFind(modules);
+        record.requests.modules
+            = known != m_moduleLists.cend() ? *known : *m_moduleLists.insert(exact(modules));
+        record.requests.files = exact(m_names[1]);
+        record.requests.elements
+            = m_names[2] == m_names[1] ? record.requests.files : exact(m_names[2]);
+        record.requests.claims = exact(m_names[3]);
         return true;
     }
 
