@@ -67,25 +67,27 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
             added[i] = part.size() != known;
         }
     });
-    // The new names in order, a range of them by each thread, then moved one range after the
-    // other: copied one by one on one thread, each name's text came from the cache of the
-    // thread that had put it in its part, which took a third of the registration.
-    std::vector<QStringList> ranges(static_cast<size_t>(threads));
+    byPart = std::vector<size_t>();
+    // The new names in order, a range of them by each thread, each written in its place: copied
+    // one by one on one thread, each name's text came from the cache of the thread that had put
+    // it in its part, which took a third of the registration; gathered by each thread apart,
+    // then joined, a large site's names were held twice at the pass's peak.
+    std::vector<qsizetype> rangeStarts(size_t(threads) + 1, 0);
     runOnRanges(given.size(), threads, [&](int thread, size_t from, size_t to) {
-        QStringList &range = ranges[size_t(thread)];
-        range.reserve(
-            std::count(added.cbegin() + qptrdiff(from), added.cbegin() + qptrdiff(to), 1));
+        rangeStarts[size_t(thread) + 1]
+            = std::count(added.cbegin() + qptrdiff(from), added.cbegin() + qptrdiff(to), 1);
+    });
+    std::partial_sum(rangeStarts.cbegin(), rangeStarts.cend(), rangeStarts.begin());
+    const qsizetype known = m_names.size();
+    m_names.resize(known + rangeStarts.back());
+    QString *names = m_names.data() + known;
+    runOnRanges(given.size(), threads, [&](int thread, size_t from, size_t to) {
+        QString *at = names + rangeStarts[size_t(thread)];
         for (size_t i = from; i < to; ++i) {
             if (added[i])
-                range.append(*given[i]);
+                *at++ = *given[i];
         }
     });
-    qsizetype newNames = 0;
-    for (const QStringList &range : ranges)
-        newNames += range.size();
-    m_names.reserve(m_names.size() + newNames);
-    for (QStringList &range : ranges)
-        m_names.append(std::move(range));
 }
 
 void GeneratedNames::remove(const QString &name)
