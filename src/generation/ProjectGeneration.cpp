@@ -653,7 +653,7 @@ bool ProjectGeneration::buildWebSite()
             PageSourceRecord record;
             record.page = name;
             record.sources = PageSourceList(sourceTable);
-            record.sources.append({name, fingerprint});
+            record.sources.appendUnique({name, fingerprint});
             {
                 PageBuildRecord recorded;
                 const PageBuildRecord::Scope recording(&recorded);
@@ -1090,6 +1090,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 claims.push_back(&record->requests.claims);
         }
         const QSet<QString> shared = repeatedNames(claims);
+        claims = std::vector<const QStringList *>();
         std::partial_sum(offsets.cbegin(), offsets.cend(), offsets.begin());
         built.assign(offsets[count], nullptr);
         // Read only, on threads, as a large site has tens of thousands of sources and files to
@@ -1167,8 +1168,9 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             modules.unite(runModules[run]);
             searchIndex = searchIndex || runSearchIndex[run];
         }
-        std::vector<const SynchroElement *> kept;
-        kept.reserve(built.size());
+        // The elements of the kept pages, gathered at the front of those found: a copy of a
+        // large site's hundreds of thousands was held at the pass's peak.
+        auto kept = built.begin();
         std::vector<const PageSourceRecord *> keptRecords;
         keptRecords.reserve(count);
         std::vector<const QStringList *> keptFiles;
@@ -1186,8 +1188,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             // copy serves, a large site's hundred thousand texts otherwise held twice.
             if (lookedAt && m_pageFingerprints[index] && record->sources.constFirst().first == page)
                 m_pageFingerprints[index] = record->sources.constFirst().second;
-            kept.insert(kept.end(), built.cbegin() + qptrdiff(offsets[index]),
-                        built.cbegin() + qptrdiff(offsets[index + 1]));
+            kept = std::copy(built.cbegin() + qptrdiff(offsets[index]),
+                             built.cbegin() + qptrdiff(offsets[index + 1]), kept);
             keptRecords.push_back(record);
             if (safeFiles[index]) {
                 keptFiles.push_back(&record->requests.files);
@@ -1212,7 +1214,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         // thread of its own registers meanwhile, apart from the state.
         const WorkBeside registering(qsizetype(count) >= tablesApartPages,
                                      [&] { registerGeneratedFiles(keptFiles); });
-        m_synchroState->keepBuiltElements(kept);
+        built.erase(kept, built.end());
+        m_synchroState->keepBuiltElements(built);
         m_synchroState->keepPageRecords(keptRecords);
         lock.unlock();
     } else {
