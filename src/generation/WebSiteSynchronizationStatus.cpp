@@ -873,7 +873,7 @@ bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QStri
     // Recorded anew in its place: the folder holds no further file.
     SynchroElement element(name, id);
     element.setUsed(used);
-    *found = element;
+    *found = std::move(element);
     m_stored.reset();
     return false;
 }
@@ -1002,10 +1002,10 @@ void WebSiteSynchronizationStatus::addElement(const QString &name, const QString
 {
     SynchroElement element(name, id);
     element.setUsed(used);
-    insert(name, element);
+    insert(name, std::move(element));
 }
 
-void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElement &element)
+void WebSiteSynchronizationStatus::insert(const QString &name, SynchroElement element)
 {
     m_stored.reset();
     m_unusedCount += qsizetype(!element.isUsed());
@@ -1013,10 +1013,10 @@ void WebSiteSynchronizationStatus::insert(const QString &name, const SynchroElem
     if (SynchroElement *found = m_elements.find(name)) {
         noteRewritten(*found, element.id());
         m_unusedCount -= qsizetype(!found->isUsed());
-        *found = element;
+        *found = std::move(element);
         return;
     }
-    m_elements.insert(element);
+    m_elements.insert(std::move(element));
     const QString folder = folderOf(name);
     if (!folder.isEmpty())
         ++m_folderCounts[folder];
@@ -1225,7 +1225,7 @@ bool WebSiteSynchronizationStatus::takeStoredItems()
             previous = name;
         } else {
             whole = false;
-            insert(name, SynchroElement(element));
+            insert(name, std::move(element));
         }
     }
     m_synchroElements.items.clear();

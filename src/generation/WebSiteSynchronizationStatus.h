@@ -71,7 +71,7 @@ public:
     // Marks used and unchanged elements that builtElement() gave, the state unchanged since.
     void keepBuiltElements(const std::vector<const SynchroElement *> &elements);
     void addElement(const QString &name, const QString &id, bool used);
-    void insert(const QString &name, const SynchroElement &element);
+    void insert(const QString &name, SynchroElement element);
     void removeElement(const QString &name);
     void removeElements(const QStringList &names);
     bool element(const QString &name, SynchroElement &element) const;

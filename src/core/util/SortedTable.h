@@ -65,7 +65,10 @@ public:
                 m_removed.push_back(false);
             return m_items.last();
         }
-        T &added = *m_added.insert(key, std::move(item));
+        // Moved in, not copied: a copy of a large state's items, each made and freed at once,
+        // left holes among those kept.
+        T &added = m_added[key];
+        added = std::move(item);
         if (m_added.size() <= qMax(minimumAdded, m_items.size() / addedShare))
             return added;
         join();
