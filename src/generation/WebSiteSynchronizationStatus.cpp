@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -454,7 +455,36 @@ private:
         const std::vector<const char *> starts = partStarts();
         const int parts = int(starts.size());
         if (parts > 1) {
-            std::vector<QList<PageSourceRecord>> read(starts.size());
+            // Each part read straight into its place among the records, whose count it finds
+            // first: read into lists of their own, then joined, a large site's records lay twice
+            // in memory, beside the site loading meanwhile.
+            std::vector<qsizetype> places(starts.size() + 1, records.size());
+            runOnOwnThreads(parts, parts, [&](int part) {
+                const char *from = starts[size_t(part)];
+                const char *to = part + 1 < parts ? starts[size_t(part) + 1] : m_end;
+                const QByteArrayView bytes(from, to - from);
+                const QByteArrayView tag("<record ");
+                qsizetype count = 0;
+                // The bytes counted are let go of as the reading will let go of them.
+                const char *passed = from;
+                for (qsizetype at = bytes.indexOf(tag); at >= 0;
+                     at = bytes.indexOf(tag, at + tag.size())) {
+                    ++count;
+                    if (m_bytesPassed && from + at - passed >= passedBytes) {
+                        (*m_bytesPassed)(passed, from + at);
+                        passed = from + at;
+                    }
+                }
+                if (m_bytesPassed)
+                    (*m_bytesPassed)(passed, to);
+                places[size_t(part) + 1] = count;
+            });
+            std::partial_sum(places.cbegin(), places.cend(), places.begin());
+            const qsizetype before = records.size();
+            // Room made to the count: grown, the list took room for as many again.
+            records.reserve(places.back());
+            records.resize(places.back());
+            PageSourceRecord *placed = records.data();
             std::vector<const char *> ends(starts.size(), nullptr);
             std::vector<char> asWritten(starts.size(), 0);
             runOnOwnThreads(parts, parts, [&](int part) {
@@ -465,27 +495,26 @@ private:
                     --from;
                 QuickStateReader reader(from, m_end, &m_shared, m_bytesPassed);
                 const char *stop = part + 1 < parts ? starts[size_t(part) + 1] : nullptr;
-                if (reader.readRecordList(read[size_t(part)], stop)) {
+                qsizetype at = places[size_t(part)];
+                const qsizetype end = places[size_t(part) + 1];
+                const auto next = [&]() -> PageSourceRecord * {
+                    return at < end ? &placed[at++] : nullptr;
+                };
+                if (reader.readRecordList(next, stop) && at == end) {
                     ends[size_t(part)] = reader.m_at;
                     asWritten[size_t(part)] = reader.m_asWritten;
                 }
             });
             if (std::find(ends.cbegin(), ends.cend(), nullptr) == ends.cend()) {
-                qsizetype count = 0;
-                for (const QList<PageSourceRecord> &part : read)
-                    count += part.size();
-                records.reserve(records.size() + count);
-                // Each part let go of as it is taken: a large site's records were held twice.
-                for (QList<PageSourceRecord> &part : read)
-                    records.append(std::exchange(part, QList<PageSourceRecord>()));
                 m_at = ends.back();
                 m_asWritten
                     = m_asWritten
                       && std::find(asWritten.cbegin(), asWritten.cend(), 0) == asWritten.cend();
                 return true;
             }
+            records.resize(before);
         }
-        return readRecordList(records, nullptr);
+        return readRecordList([&records] { return &records.emplaceBack(); }, nullptr);
     }
     // Where the parts of the records from here begin: here, and at the start tags of records
     // found about evenly apart. One part for a small site.
@@ -506,7 +535,8 @@ private:
     }
     // Records from here, up to stop when it is given (a record's start tag, which must follow a
     // record's end: a record holds no other), or else up to and past the end tag of their list.
-    bool readRecordList(QList<PageSourceRecord> &records, const char *stop)
+    // next gives the place of each record read, null when there is none left.
+    template<typename Next> bool readRecordList(Next next, const char *stop)
     {
         for (;;) {
             const char *blank = m_at;
@@ -518,8 +548,8 @@ private:
             m_at = blank;
             if (readEnd("page_sources", 1))
                 return !stop;
-            records.append(PageSourceRecord());
-            if (!readRecord(records.last()))
+            PageSourceRecord *record = next();
+            if (!record || !readRecord(*record))
                 return false;
             notePassed();
         }
@@ -675,8 +705,7 @@ private:
     // Tells the caller, a megabyte at a time, of the bytes read past.
     void notePassed()
     {
-        constexpr qsizetype stretchBytes = 1024 * 1024;
-        if (m_bytesPassed && m_at - m_passedTo >= stretchBytes) {
+        if (m_bytesPassed && m_at - m_passedTo >= passedBytes) {
             (*m_bytesPassed)(m_passedTo, m_at);
             m_passedTo = m_at;
         }
@@ -754,6 +783,9 @@ private:
         record.requests.claims = exact(m_names[3]);
         return true;
     }
+
+    // About how many bytes the caller is told of at a time.
+    static constexpr qsizetype passedBytes = 1024 * 1024;
 
     const char *m_at;
     const char *m_end;
