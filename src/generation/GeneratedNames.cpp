@@ -72,12 +72,16 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     // one by one on one thread, each name's text came from the cache of the thread that had put
     // it in its part, which took a third of the registration; gathered by each thread apart,
     // then joined, a large site's names were held twice at the pass's peak.
+    // Each range's new names counted on this thread: a byte a name, sooner counted than a
+    // thread started for it.
     std::vector<qsizetype> rangeStarts(size_t(threads) + 1, 0);
-    runOnRanges(given.size(), threads, [&](int thread, size_t from, size_t to) {
+    for (int thread = 0; thread < threads; ++thread) {
+        const auto from = qptrdiff(rangeBegin(given.size(), threads, thread));
+        const auto to = qptrdiff(rangeBegin(given.size(), threads, thread + 1));
         rangeStarts[size_t(thread) + 1]
-            = std::count(added.cbegin() + qptrdiff(from), added.cbegin() + qptrdiff(to), 1);
-    });
-    std::partial_sum(rangeStarts.cbegin(), rangeStarts.cend(), rangeStarts.begin());
+            = rangeStarts[size_t(thread)]
+              + std::count(added.cbegin() + from, added.cbegin() + to, 1);
+    }
     const qsizetype known = m_names.size();
     m_names.resize(known + rangeStarts.back());
     QString *names = m_names.data() + known;

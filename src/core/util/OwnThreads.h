@@ -65,14 +65,20 @@ inline void runOnThreads(int count, int threads, const std::function<void(int)> 
         work(index);
 }
 
+// The first item of a range of count items cut into ranges of nearly equal size; range ==
+// ranges gives count.
+inline size_t rangeBegin(size_t count, int ranges, int range)
+{
+    return count * size_t(range) / size_t(ranges);
+}
+
 // runOnThreads over count items cut into threads ranges of nearly equal size: work gets each
 // range's number, its first item and the item past its last.
 inline void runOnRanges(size_t count, int threads,
                         const std::function<void(int range, size_t from, size_t to)> &work)
 {
     runOnThreads(threads, threads, [&](int range) {
-        work(range, count * size_t(range) / size_t(threads),
-             count * size_t(range + 1) / size_t(threads));
+        work(range, rangeBegin(count, threads, range), rangeBegin(count, threads, range + 1));
     });
 }
 
