@@ -17,6 +17,7 @@
 #include "project/shop/MarketOptions.h"
 #include "publishing/PublicationTarget.h"
 #include "publishing/WholeUpload.h"
+#include "publishing/WorkListJournal.h"
 #include "vfs/VirtualFileSystem.h"
 
 #include <QDir>
@@ -38,8 +39,6 @@ namespace {
 const QString &shopConfigName = PublicationTarget::shopConfigName;
 // Added to the amount of work for each removal.
 constexpr qint64 removalWeight = 1000;
-// Entries of the work list noted in the journal at once, in one synced record.
-constexpr qsizetype entriesPerNote = 32;
 
 // Everything before the last "/" of a path.
 QStringView folderPart(QStringView path)
@@ -680,11 +679,9 @@ bool Publisher::publish()
         removeUploadLeftover();
     }
     bool result = false;
-    qsizetype noted = 0;
+    WorkListJournal journal(m_journal.get());
     while (!m_workList.isEmpty()) {
-        if (noted == 0)
-            noted = noteNextEntries();
-        --noted;
+        journal.noteFront(m_workList);
         PublishedElementInfo info = m_workList.first();
         if (info.action == PublishedElementInfo::ActionUpload) {
             emit transfertStarted(info.remotePath);
@@ -711,18 +708,6 @@ bool Publisher::publish()
         return false;
     }
     return result;
-}
-
-qsizetype Publisher::noteNextEntries()
-{
-    const qsizetype count = qMin(entriesPerNote, m_workList.size());
-    QStringList names;
-    names.reserve(count);
-    for (qsizetype index = 0; index < count; ++index)
-        names.append(m_workList.at(index).name);
-    if (m_journal)
-        m_journal->noteBatch(names);
-    return count;
 }
 
 bool Publisher::publishFile(PublishedElementInfo &info)

@@ -171,8 +171,6 @@ private:
     bool isGoneFromServer(const QString &remotePath);
     // Removes what an earlier run left on the web space under a temporary name.
     void removeUploadLeftover();
-    // Notes the next entries of the work list in the journal, in one record; how many.
-    qsizetype noteNextEntries();
     // Takes every file an interrupted publication named in the journal as unknown on the web
     // space: sent again when the site has it, removed when it does not.
     void takeJournalLeftovers(WebSiteSynchronizationStatus &state) const;
