@@ -39,11 +39,16 @@ bool WholeUpload::put(const QByteArray &data, const QString &localPath, const QS
     // Noted before a byte goes: a run that dies meanwhile leaves the next run the name.
     if (!FileSystemUtil::writeFile(m_journalPath, temporary.toUtf8()))
         qWarning("The upload journal %s cannot be written", qUtf8Printable(m_journalPath));
-    if (!send(data, localPath, temporary)) {
+    const QString name = remotePath.section(QLatin1Char('/'), -1);
+    bool renamed = false;
+    if (!m_vfs->putAndRename(data, localPath, temporary, name, &renamed)) {
         removeTemporary(temporary);
         return false;
     }
-    if (rename(temporary, remotePath)) {
+    // Some servers never replace a file on rename: the old one goes first.
+    if (renamed
+        || (!m_vfs->isAborted() && m_vfs->removeResource(remotePath)
+            && m_vfs->renameFile(temporary, name))) {
         forgetLeftover();
         return true;
     }
@@ -59,16 +64,6 @@ bool WholeUpload::send(const QByteArray &data, const QString &localPath, const Q
 {
     return data.isEmpty() ? m_vfs->putFile(localPath, remotePath, true)
                           : m_vfs->putData(data, remotePath, true);
-}
-
-bool WholeUpload::rename(const QString &temporary, const QString &remotePath)
-{
-    const QString name = remotePath.section(QLatin1Char('/'), -1);
-    if (m_vfs->renameFile(temporary, name))
-        return true;
-    // Some servers never replace a file on rename: the old one goes first.
-    return !m_vfs->isAborted() && m_vfs->removeResource(remotePath)
-           && m_vfs->renameFile(temporary, name);
 }
 
 void WholeUpload::removeTemporary(const QString &temporary)

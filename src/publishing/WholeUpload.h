@@ -28,7 +28,6 @@ public:
 
 private:
     bool send(const QByteArray &data, const QString &localPath, const QString &remotePath);
-    bool rename(const QString &temporary, const QString &remotePath);
     // Removes the temporary file of a failed upload, keeping the upload's error.
     void removeTemporary(const QString &temporary);
 

@@ -39,6 +39,15 @@ QString withoutTrailingSlash(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
 }
 
+// The commands as libcurl takes them; null for none. The caller frees the list.
+curl_slist *commandList(const QStringList &commands)
+{
+    curl_slist *list = nullptr;
+    for (const QString &command : commands)
+        list = curl_slist_append(list, command.toUtf8().constData());
+    return list;
+}
+
 QString sha256Base64(const QByteArray &bytes)
 {
     return QString::fromLatin1(
@@ -501,9 +510,7 @@ QString VFSCurl::quotedCommandPath(const QString &path) const
 
 int VFSCurl::runCommands(const QStringList &commands, CurlTransfer &transfer)
 {
-    curl_slist *list = nullptr;
-    for (const QString &command : commands)
-        list = curl_slist_append(list, command.toUtf8().constData());
+    curl_slist *list = commandList(commands);
     curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, list);
     const int code = perform(transfer);
     curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, nullptr);
@@ -511,9 +518,12 @@ int VFSCurl::runCommands(const QStringList &commands, CurlTransfer &transfer)
     return code;
 }
 
-bool VFSCurl::upload(QIODevice *device, const QString &source, const QString &target, bool force)
+bool VFSCurl::upload(QIODevice *device, const QString &source, const QString &target, bool force,
+                     const QString &newName, bool *renamed)
 {
-    if (!checkConnected() || !checkPathSafe(target))
+    if (renamed)
+        *renamed = false;
+    if (!checkConnected() || !checkPathSafe(target) || !checkPathSafe(newName))
         return false;
     if (target.isEmpty()) {
         reportCurlError(CURLE_REMOTE_ACCESS_DENIED,
@@ -531,22 +541,59 @@ bool VFSCurl::upload(QIODevice *device, const QString &source, const QString &ta
     // no effect ahead of it ("*": its refusal does not fail the upload) keeps the exchange quick.
     curl_slist *ahead = isSftp() ? nullptr : curl_slist_append(nullptr, "*NOOP");
     curl_easy_setopt(m_handle, CURLOPT_QUOTE, ahead);
+    // The rename runs once the server took the whole file, in the folder the file went to.
+    const QString folder = remote.section(QLatin1Char('/'), 0, -2);
+    const QString final = folder.isEmpty() ? newName : folder + QLatin1Char('/') + newName;
+    const bool renames = renamed && !newName.isEmpty();
+    QStringList renaming;
+    if (renames && isSftp())
+        renaming.append(QStringLiteral("rename %1 %2")
+                            .arg(quotedCommandPath(remote), quotedCommandPath(final)));
+    else if (renames)
+        renaming << QStringLiteral("RNFR %1").arg(remote.section(QLatin1Char('/'), -1))
+                 << QStringLiteral("RNTO %1").arg(newName);
+    curl_slist *after = commandList(renaming);
+    curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, after);
     const int code = perform(transfer);
     curl_easy_setopt(m_handle, CURLOPT_QUOTE, nullptr);
+    curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(ahead);
+    curl_slist_free_all(after);
     device->close();
+    // A refused command after the upload can only be the rename: the file arrived whole.
+    const bool sent = code == CURLE_OK || (renames && code == CURLE_QUOTE_ERROR);
+    const QString action = source.isNull()
+                               ? QStringLiteral("Can't putData to %1").arg(remote)
+                               : QStringLiteral("Can't putFile %1 to %2").arg(source, remote);
     reportCurlError(code,
-                    source.isNull() ? QStringLiteral("Can't putData to %1").arg(remote)
-                                    : QStringLiteral("Can't putFile %1 to %2").arg(source, remote),
+                    sent && code != CURLE_OK
+                        ? QStringLiteral("Can't move %1 to %2").arg(remote, final)
+                        : action,
                     &transfer);
-    if (code == CURLE_OK) {
-        if (m_newFilePermissions != -1)
-            internal_chmod(remote, m_newFilePermissions);
-        setCachedExistence(remote, 1);
+    if (code == CURLE_OK && m_newFilePermissions != -1)
+        internal_chmod(renames ? final : remote, m_newFilePermissions);
+    if (renames && code == CURLE_OK) {
+        setCachedExistence(remote, 0);
+        setCachedExistence(final, 1);
+        *renamed = true;
     } else {
-        setCachedExistence(remote, -1);
+        setCachedExistence(remote, sent ? 1 : -1);
     }
-    return code == CURLE_OK;
+    return sent;
+}
+
+bool VFSCurl::putAndRename(const QByteArray &data, const QString &source, const QString &temporary,
+                           const QString &newName, bool *renamed)
+{
+    if (newName.isEmpty() || newName.contains(QLatin1Char('/')))
+        return VirtualFileSystem::putAndRename(data, source, temporary, newName, renamed);
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    QFile file(source);
+    if (data.isEmpty())
+        return upload(&file, source.isNull() ? QLatin1String("") : source, temporary, true, newName,
+                      renamed);
+    return upload(&buffer, QString(), temporary, true, newName, renamed);
 }
 
 bool VFSCurl::putData(const QByteArray &data, const QString &target, bool force)

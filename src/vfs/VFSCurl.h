@@ -55,6 +55,9 @@ public:
     QByteArray getData(const QString &source) override;
     bool removeResource(const QString &path) override;
     bool renameFile(const QString &path, const QString &newName) override;
+    // The rename follows the upload on the same exchange, with no transfer of its own.
+    bool putAndRename(const QByteArray &data, const QString &source, const QString &temporary,
+                      const QString &newName, bool *renamed) override;
     void abort() override;
     virtual bool createDirectory(const QString &path);
     // Replaces localFile only once the whole remote file has arrived.
@@ -104,8 +107,10 @@ private:
     // The path of a command: the command form for FTP, the quoted remote form for SFTP.
     QString quotedCommandPath(const QString &path) const;
     bool isSftp() const;
-    // source is null for an upload from memory.
-    bool upload(QIODevice *device, const QString &source, const QString &target, bool force);
+    // source is null for an upload from memory. With renamed, the uploaded file then takes the
+    // name newName in its folder, and renamed tells whether it did.
+    bool upload(QIODevice *device, const QString &source, const QString &target, bool force,
+                const QString &newName = QString(), bool *renamed = nullptr);
     QString cacheKey(const QString &path) const;
     void setPresentedFingerprint(const QString &fingerprint);
 

@@ -96,6 +96,17 @@ bool VirtualFileSystem::renameFile(const QString &path, const QString &newName)
     return false;
 }
 
+bool VirtualFileSystem::putAndRename(const QByteArray &data, const QString &source,
+                                     const QString &temporary, const QString &newName,
+                                     bool *renamed)
+{
+    *renamed = false;
+    if (!(data.isEmpty() ? putFile(source, temporary, true) : putData(data, temporary, true)))
+        return false;
+    *renamed = renameFile(temporary, newName);
+    return true;
+}
+
 void VirtualFileSystem::abort()
 {
     m_aborted = true;

@@ -65,6 +65,12 @@ public:
     // Gives the file at path the name newName in the same folder, replacing a file of that name
     // where the server allows it. A backend that cannot rename fails with ErrorFailed.
     virtual bool renameFile(const QString &path, const QString &newName);
+    // Puts data when it is not empty, else the local file source, to temporary (its folder
+    // created first), then gives it newName in the same folder as renameFile() does. False when
+    // the upload failed; renamed tells whether the rename was made too, the error record saying
+    // why it was not. A backend that can do both in one exchange with the server does.
+    virtual bool putAndRename(const QByteArray &data, const QString &source,
+                              const QString &temporary, const QString &newName, bool *renamed);
     virtual void abort();
     virtual void reset();
     // Stores the error; an empty message takes the code's default text (none for -1 and for

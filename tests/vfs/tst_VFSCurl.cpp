@@ -45,6 +45,7 @@ private slots:
     void ftpRoundTrip_data();
     void ftpRoundTrip();
     void renamesInOneFolderStayInIt();
+    void uploadThenRenameInOneExchange();
     void existenceCacheAnswersRepeatedProbes();
     void chmodFallsBackToSiteCommand();
     void lineBreakInPathIsRefused();
@@ -263,6 +264,51 @@ void tst_VFSCurl::renamesInOneFolderStayInIt()
     QVERIFY(vfs.putData("third", QStringLiteral("other/c.html"), true));
     QVERIFY(vfs.mv(QStringLiteral("other/c.html"), QStringLiteral("site/c.html")));
     QCOMPARE(TestFiles::readFile(m_root + "/www/site/c.html"), QByteArray("third"));
+}
+
+// A publication's file goes under a temporary name that then takes its own: the rename follows
+// the upload on the same exchange, and a refused rename leaves the whole file under the
+// temporary name.
+void tst_VFSCurl::uploadThenRenameInOneExchange()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    {
+        VFSCurl vfs;
+        QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+        bool renamed = false;
+        QVERIFY2(vfs.putAndRename("first", QString(), QStringLiteral("site/.a.html.part"),
+                                  QStringLiteral("a.html"), &renamed),
+                 qPrintable(vfs.errorMessage()));
+        QVERIFY(renamed);
+        const QString local = m_dir->filePath(QStringLiteral("a.html"));
+        QVERIFY(TestFiles::writeFile(local, "second"));
+        const qsizetype before = peer.commands().size();
+        QVERIFY2(vfs.putAndRename(QByteArray(), local, QStringLiteral("site/.a.html.part"),
+                                  QStringLiteral("a.html"), &renamed),
+                 qPrintable(vfs.errorMessage()));
+        QVERIFY(renamed);
+        QVERIFY(vfs.errorMessage().isEmpty());
+        QCOMPARE(peer.commands().mid(before).filter(
+                     QRegularExpression(QStringLiteral("^(CWD|PASV|STOR|RNFR|RNTO) "))),
+                 QStringList({"STOR .a.html.part", "RNFR .a.html.part", "RNTO a.html"}));
+        QCOMPARE(TestFiles::readFile(m_root + "/www/site/a.html"), QByteArray("second"));
+        QVERIFY(!QFileInfo::exists(m_root + "/www/site/.a.html.part"));
+    }
+
+    // An account that may not rename.
+    peer.stop();
+    QVERIFY(peer.start({QStringLiteral("--perm"), QStringLiteral("elradmwMT")}, peer.port()));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    bool renamed = true;
+    QVERIFY(vfs.putAndRename("third", QString(), QStringLiteral("site/.b.html.part"),
+                             QStringLiteral("b.html"), &renamed));
+    QVERIFY(!renamed);
+    QVERIFY(!vfs.errorMessage().isEmpty());
+    QCOMPARE(TestFiles::readFile(m_root + "/www/site/.b.html.part"), QByteArray("third"));
+    QVERIFY(!QFileInfo::exists(m_root + "/www/site/b.html"));
+    checkNoPassword(vfs);
 }
 
 void tst_VFSCurl::existenceCacheAnswersRepeatedProbes()
