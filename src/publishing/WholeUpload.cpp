@@ -17,6 +17,15 @@ WholeUpload::WholeUpload(VirtualFileSystem *vfs, const QString &journalPath)
     , m_journalPath(journalPath)
 {}
 
+WholeUpload::~WholeUpload()
+{
+    // A journal this uploader did not open may hold an earlier run's leftover: it stays.
+    if (m_journal.isOpen() && !m_pending) {
+        m_journal.close();
+        QFile::remove(m_journalPath);
+    }
+}
+
 QString WholeUpload::temporaryPath(const QString &remotePath)
 {
     const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
@@ -37,7 +46,7 @@ bool WholeUpload::put(const QByteArray &data, const QString &localPath, const QS
         return send(data, localPath, remotePath);
     const QString temporary = temporaryPath(remotePath);
     // Noted before a byte goes: a run that dies meanwhile leaves the next run the name.
-    if (!FileSystemUtil::writeFile(m_journalPath, temporary.toUtf8()))
+    if (!record(temporary))
         qWarning("The upload journal %s cannot be written", qUtf8Printable(m_journalPath));
     const QString name = remotePath.section(QLatin1Char('/'), -1);
     bool renamed = false;
@@ -78,17 +87,33 @@ void WholeUpload::removeTemporary(const QString &temporary)
     m_vfs->setError(code, message, detail);
 }
 
+bool WholeUpload::record(const QString &temporary)
+{
+    if (!m_journal.isOpen()) {
+        FileSystemUtil::makePath(m_journalPath);
+        m_journal.setFileName(m_journalPath);
+        if (!m_journal.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return false;
+    }
+    // One write of the whole line: the rest of a longer line before it lies after its end.
+    const QByteArray line = temporary.toUtf8() + '\n';
+    m_pending = !temporary.isEmpty();
+    return m_journal.seek(0) && m_journal.write(line) == line.size();
+}
+
 QString WholeUpload::leftover() const
 {
     QFile journal(m_journalPath);
     if (!journal.open(QIODevice::ReadOnly))
         return QString();
-    const QString path = QString::fromUtf8(journal.readAll());
+    const QByteArray content = journal.readAll();
+    const QString path = QString::fromUtf8(content.left(content.indexOf('\n')));
     // The journal lies in the site's folder: only a temporary name of ours is ever removed.
     return isTemporaryPath(path) ? path : QString();
 }
 
 void WholeUpload::forgetLeftover()
 {
-    QFile::remove(m_journalPath);
+    if (m_journal.isOpen() || QFile::exists(m_journalPath))
+        record(QString());
 }

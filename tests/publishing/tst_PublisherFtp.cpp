@@ -12,6 +12,7 @@
 #include "project/FilesInfo.h"
 #include "project/FtpSettings.h"
 #include "publishing/Publisher.h"
+#include "publishing/WholeUpload.h"
 #include "vfs/VFSCurl.h"
 
 #include <QDir>
@@ -46,6 +47,8 @@ private slots:
     void abortDuringTransfers();
     void unverifiedServerIdentity();
     void cutUploadLeavesNoPartialFile();
+    void uploadsThatEndedLeaveNoJournal();
+    void cutUploadIsLeftToTheNextRun();
     void refusedFileNameFailsTheRun();
     void publishOverSftp();
 
@@ -54,6 +57,9 @@ private:
     WebSiteSynchronizationStatus *storedState(PublishingTestSite &site);
     QStringList serverTree() const { return PublishingTestSite::treeOf(m_root + "/www"); }
     void addPages(PublishingTestSite &site, const QStringList &names);
+    // A connection of the libcurl backend to the server's /www/.
+    bool connectTo(VFSCurl &vfs) const;
+    QString uploadJournal() const { return m_dir->filePath("synchro/state.upload"); }
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<FtpPeer> m_peer;
@@ -404,6 +410,62 @@ void tst_PublisherFtp::cutUploadLeavesNoPartialFile()
     QCOMPARE(serverTree(),
              (QStringList{".htaccess", "index.html", "p_1.html", "p_3.html", "p_5.html",
                           "sitemap.xml", "vq_common_messages_en.js", "vq_files/doc.bin"}));
+}
+
+bool tst_PublisherFtp::connectTo(VFSCurl &vfs) const
+{
+    VFSSettings settings(userName, password);
+    settings.setProtocol(VFSSettings::ProtocolFTP);
+    settings.setHost(QStringLiteral("127.0.0.1"), m_peer->port());
+    settings.setPath(QStringLiteral("/www/"));
+    return vfs.connect(settings);
+}
+
+// Each file goes under a temporary name that then takes its own; the journal naming the one
+// being sent is rewritten in place, so a shorter name after a longer one must read back whole.
+void tst_PublisherFtp::uploadsThatEndedLeaveNoJournal()
+{
+    VFSCurl vfs;
+    QVERIFY(connectTo(vfs));
+    {
+        WholeUpload upload(&vfs, uploadJournal());
+        QVERIFY2(upload.put("deep", QString(), "/www/deep/folder/long-name.html"),
+                 qPrintable(vfs.errorMessage()));
+        QVERIFY2(upload.put("short", QString(), "/www/a.html"), qPrintable(vfs.errorMessage()));
+        QCOMPARE(upload.leftover(), QString());
+    }
+    QVERIFY(!QFile::exists(uploadJournal()));
+    QCOMPARE(serverTree(), (QStringList{"a.html", "deep/folder/long-name.html"}));
+}
+
+void tst_PublisherFtp::cutUploadIsLeftToTheNextRun()
+{
+    // A slow server, so that the upload is cut with part of the file sent.
+    m_peer->stop();
+    QVERIFY(m_peer->start({"--rate", "50000"}, m_peer->port()));
+    VFSCurl vfs;
+    QVERIFY(connectTo(vfs));
+    QString named;
+    {
+        WholeUpload upload(&vfs, uploadJournal());
+        QVERIFY2(upload.put("first", QString(), "/www/deep/folder/long-name.html"),
+                 qPrintable(vfs.errorMessage()));
+        // Cut as a killed run is: the journal then names what is being sent.
+        connect(
+            &vfs, &VirtualFileSystem::progressUpload, &vfs,
+            [&](const QString &, qint64 sent, qint64) {
+                if (sent > 0 && named.isEmpty()) {
+                    named = upload.leftover();
+                    vfs.abort();
+                }
+            },
+            Qt::DirectConnection);
+        QVERIFY(!upload.put(QByteArray(400 * 1024, 'b'), QString(), "/www/b.bin"));
+    }
+    QCOMPARE(named, QStringLiteral("/www/.b.bin.part"));
+    QVERIFY(!QFileInfo::exists(m_root + "/www/b.bin"));
+    // The uploader of the next run finds it.
+    QCOMPARE(WholeUpload(nullptr, uploadJournal()).leftover(), QStringLiteral("/www/.b.bin.part"));
 }
 
 void tst_PublisherFtp::refusedFileNameFailsTheRun()
