@@ -225,6 +225,8 @@ bool VFSCurl::connect(const VFSSettings &settings)
     disconnect();
     releaseHandle();
     storeSettings(settings);
+    m_startsAtRoot = false;
+    m_startKnown = false;
     m_handle = curl_easy_init();
     if (!m_handle) {
         reset();
@@ -434,7 +436,11 @@ int VFSCurl::perform(CurlTransfer &transfer)
     CURL *handle = transfer.vfs->m_handle;
     const CurlTransfer::Operation operation = transfer.operation;
     const bool sftp = isSftp();
-    curl_easy_setopt(handle, CURLOPT_URL, transfer.url.toEncoded().constData());
+    QUrl url = transfer.url;
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (m_startsAtRoot && !sftp && path.startsWith(QLatin1String("/./")))
+        url.setPath(QLatin1Char('/') + path, QUrl::DecodedMode);
+    curl_easy_setopt(handle, CURLOPT_URL, url.toEncoded().constData());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, operation == CurlTransfer::Upload ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     const bool writes = operation == CurlTransfer::Download || operation == CurlTransfer::Listing;
@@ -461,7 +467,15 @@ int VFSCurl::perform(CurlTransfer &transfer)
             curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     }
     setPresentedFingerprint(QString());
-    return int(curl_easy_perform(handle));
+    const int code = int(curl_easy_perform(handle));
+    if (!m_startKnown && !sftp) {
+        const char *start = nullptr;
+        if (curl_easy_getinfo(handle, CURLINFO_FTP_ENTRY_PATH, &start) == CURLE_OK && start) {
+            m_startKnown = true;
+            m_startsAtRoot = qstrcmp(start, "/") == 0;
+        }
+    }
+    return code;
 }
 
 void VFSCurl::reportCurlError(int code, const QString &message, const CurlTransfer *transfer)

@@ -118,6 +118,12 @@ private:
     int m_newDirectoryPermissions = -1;
     int m_newFilePermissions = -1;
     bool m_absolutePaths = false;
+    // The FTP account starts in the server's root: the addresses given to libcurl are then
+    // absolute, so that a change of folder takes one CWD rather than a CWD back to where the
+    // account started and one to the folder. Learnt from the first transfer of a connection;
+    // the paths the backend reports keep their form.
+    bool m_startsAtRoot = false;
+    bool m_startKnown = false;
     QHash<QString, int> m_existenceCache;
     // The identity the server presented in the last handshake, as a pin the user can accept.
     mutable QMutex m_fingerprintMutex;

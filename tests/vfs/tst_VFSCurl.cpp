@@ -46,6 +46,8 @@ private slots:
     void ftpRoundTrip();
     void renamesInOneFolderStayInIt();
     void uploadThenRenameInOneExchange();
+    void changeOfFolderTakesOneCwd_data();
+    void changeOfFolderTakesOneCwd();
     void existenceCacheAnswersRepeatedProbes();
     void chmodFallsBackToSiteCommand();
     void lineBreakInPathIsRefused();
@@ -309,6 +311,35 @@ void tst_VFSCurl::uploadThenRenameInOneExchange()
     QCOMPARE(TestFiles::readFile(m_root + "/www/site/.b.html.part"), QByteArray("third"));
     QVERIFY(!QFileInfo::exists(m_root + "/www/site/b.html"));
     checkNoPassword(vfs);
+}
+
+void tst_VFSCurl::changeOfFolderTakesOneCwd_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::newRow("account at the server's root") << QString();
+    QTest::newRow("account below the root") << QStringLiteral("/home/user");
+}
+
+// An account that starts at the server's root takes its paths from there: going to another
+// folder is one CWD. One that starts below keeps its paths relative to where it starts.
+void tst_VFSCurl::changeOfFolderTakesOneCwd()
+{
+    QFETCH(QString, home);
+    QVERIFY(QDir().mkpath(m_root + home + "/www"));
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(home.isEmpty() ? peer.start() : peer.start({QStringLiteral("--home"), home}));
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    for (const char *folder : {"a", "b"})
+        QVERIFY(vfs.putData("first", QStringLiteral("%1/first.html").arg(folder), true));
+    const qsizetype before = peer.commands().size();
+    for (const char *path : {"a/1.html", "b/2.html", "a/3.html"})
+        QVERIFY2(vfs.putData(path, QLatin1String(path), true), qPrintable(vfs.errorMessage()));
+    const QStringList changes = peer.commands().mid(before).filter(QStringLiteral("CWD "));
+    if (home.isEmpty())
+        QCOMPARE(changes.size(), 3);
+    for (const char *path : {"a/1.html", "b/2.html", "a/3.html"})
+        QCOMPARE(TestFiles::readFile(m_root + home + "/www/" + path), QByteArray(path));
 }
 
 void tst_VFSCurl::existenceCacheAnswersRepeatedProbes()
