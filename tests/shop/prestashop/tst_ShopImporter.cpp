@@ -180,7 +180,9 @@ void tst_ShopImporter::discoverThenImport()
     QCOMPARE(stored, expected);
     QCOMPARE(stored.last(), QStringLiteral("STOR vq-token.php"));
     // Below the importer's own folder.
-    const int enter = commands.lastIndexOf(QStringLiteral("CWD autotestsImport"));
+    // From the server's root, where the account starts, the folder is named either way.
+    const int enter
+        = commands.lastIndexOf(QRegularExpression(QStringLiteral("^CWD /?autotestsImport$")));
     QVERIFY(enter > removal && enter < commands.indexOf(stored.first()));
     QVERIFY(stored.filter(QStringLiteral("vq-discoverer.php")).size() == 1);
     for (const QString &line : stored) {
