@@ -181,6 +181,9 @@ void VFSCurl::releaseHandle()
     curl_easy_reset(m_handle);
     curl_easy_cleanup(m_handle);
     m_handle = nullptr;
+    // The connection lies in the multi handle's cache: it goes with it.
+    curl_multi_cleanup(m_multi);
+    m_multi = nullptr;
 }
 
 void VFSCurl::globalInit()
@@ -228,7 +231,8 @@ bool VFSCurl::connect(const VFSSettings &settings)
     m_startsAtRoot = false;
     m_startKnown = false;
     m_handle = curl_easy_init();
-    if (!m_handle) {
+    m_multi = m_handle ? curl_multi_init() : nullptr;
+    if (!m_multi) {
         reset();
         return false;
     }
@@ -467,7 +471,7 @@ int VFSCurl::perform(CurlTransfer &transfer)
             curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     }
     setPresentedFingerprint(QString());
-    const int code = int(curl_easy_perform(handle));
+    const int code = runTransfer();
     if (!m_startKnown && !sftp) {
         const char *start = nullptr;
         if (curl_easy_getinfo(handle, CURLINFO_FTP_ENTRY_PATH, &start) == CURLE_OK && start) {
@@ -475,6 +479,42 @@ int VFSCurl::perform(CurlTransfer &transfer)
             m_startsAtRoot = qstrcmp(start, "/") == 0;
         }
     }
+    return code;
+}
+
+int VFSCurl::runTransfer()
+{
+    if (curl_multi_add_handle(m_multi, m_handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int running = 1;
+    CURLMcode state = CURLM_OK;
+    while (state == CURLM_OK) {
+        state = curl_multi_perform(m_multi, &running);
+        if (state != CURLM_OK || running == 0)
+            break;
+        // After the reply to a PASV that opened the exchange, libcurl 7.88 waits on no socket
+        // and no timer before it connects to the data port: waiting then would take the whole
+        // second of the poll. It is asked to go on at once instead, once.
+        fd_set reading, writing, failing;
+        FD_ZERO(&reading);
+        FD_ZERO(&writing);
+        FD_ZERO(&failing);
+        int highest = -1;
+        curl_multi_fdset(m_multi, &reading, &writing, &failing, &highest);
+        if (highest < 0) {
+            state = curl_multi_perform(m_multi, &running);
+            if (state != CURLM_OK || running == 0)
+                break;
+        }
+        state = curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+    }
+    int code = state == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
+        if (message->msg == CURLMSG_DONE)
+            code = message->data.result;
+    }
+    curl_multi_remove_handle(m_multi, m_handle);
     return code;
 }
 
@@ -550,11 +590,6 @@ bool VFSCurl::upload(QIODevice *device, const QString &source, const QString &ta
     if (force && !createDirectory(QFileInfo(withoutTrailingSlash(remote)).path()))
         return false;
     CurlTransfer transfer(CurlTransfer::Upload, this, device, buildUrl(remote));
-    // An upload into the folder that the connection is in already would send its PASV first,
-    // and libcurl then waits up to a second before it opens the data connection: a command of
-    // no effect ahead of it ("*": its refusal does not fail the upload) keeps the exchange quick.
-    curl_slist *ahead = isSftp() ? nullptr : curl_slist_append(nullptr, "*NOOP");
-    curl_easy_setopt(m_handle, CURLOPT_QUOTE, ahead);
     // The rename runs once the server took the whole file, in the folder the file went to.
     const QString folder = remote.section(QLatin1Char('/'), 0, -2);
     const QString final = folder.isEmpty() ? newName : folder + QLatin1Char('/') + newName;
@@ -569,12 +604,11 @@ bool VFSCurl::upload(QIODevice *device, const QString &source, const QString &ta
     curl_slist *after = commandList(renaming);
     curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, after);
     const int code = perform(transfer);
-    curl_easy_setopt(m_handle, CURLOPT_QUOTE, nullptr);
     curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(ahead);
     curl_slist_free_all(after);
     device->close();
-    // A refused command after the upload can only be the rename: the file arrived whole.
+    // A refused command after the upload can only be the rename: the file arrived whole (no
+    // command goes before it).
     const bool sent = code == CURLE_OK || (renames && code == CURLE_QUOTE_ERROR);
     const QString action = source.isNull()
                                ? QStringLiteral("Can't putData to %1").arg(remote)

@@ -9,9 +9,11 @@
 #include <atomic>
 
 typedef void CURL;
+typedef void CURLM;
 
 // The backend of kind 3: a remote web space over FTP, FTP with explicit or implicit TLS, or
-// SFTP, through libcurl's easy interface. Every operation is one blocking transfer (or a short
+// SFTP, through libcurl (an easy handle driven by a multi handle of its own, which keeps the
+// connection between transfers). Every operation is one blocking transfer (or a short
 // run of them) on the calling thread; FTP commands that move no data travel as commands sent
 // after a transfer without body.
 //
@@ -114,7 +116,11 @@ private:
     QString cacheKey(const QString &path) const;
     void setPresentedFingerprint(const QString &fingerprint);
 
+    // Runs the transfers of the handle (see perform()); it keeps the connection between them.
+    int runTransfer();
+
     CURL *m_handle = nullptr;
+    CURLM *m_multi = nullptr;
     int m_newDirectoryPermissions = -1;
     int m_newFilePermissions = -1;
     bool m_absolutePaths = false;

@@ -46,6 +46,7 @@ private slots:
     void ftpRoundTrip();
     void renamesInOneFolderStayInIt();
     void uploadThenRenameInOneExchange();
+    void uploadsIntoOneFolderGoStraightOn();
     void changeOfFolderTakesOneCwd_data();
     void changeOfFolderTakesOneCwd();
     void existenceCacheAnswersRepeatedProbes();
@@ -311,6 +312,31 @@ void tst_VFSCurl::uploadThenRenameInOneExchange()
     QCOMPARE(TestFiles::readFile(m_root + "/www/site/.b.html.part"), QByteArray("third"));
     QVERIFY(!QFileInfo::exists(m_root + "/www/site/b.html"));
     checkNoPassword(vfs);
+}
+
+// An upload into the folder the connection is in opens with its PASV; libcurl 7.88 would then
+// wait a whole second of its poll before it connects to the data port.
+void tst_VFSCurl::uploadsIntoOneFolderGoStraightOn()
+{
+    FtpPeer peer(m_root, m_log);
+    QVERIFY(peer.start());
+    VFSCurl vfs;
+    QVERIFY(vfs.connect(settingsFor(0, peer.port(), QStringLiteral("www"))));
+    QVERIFY(vfs.putData("first", QStringLiteral("site/0.html"), true));
+    constexpr int uploads = 10;
+    const qsizetype before = peer.commands().size();
+    QElapsedTimer timer;
+    timer.start();
+    for (int index = 1; index <= uploads; ++index) {
+        bool renamed = false;
+        QVERIFY(vfs.putAndRename("page", QString(), QStringLiteral("site/.%1.html.part").arg(index),
+                                 QStringLiteral("%1.html").arg(index), &renamed));
+        QVERIFY(renamed);
+    }
+    QVERIFY2(timer.elapsed() < uploads * 500, qPrintable(QString::number(timer.elapsed())));
+    const QStringList commands = peer.commands().mid(before);
+    QCOMPARE(commands.first(), QStringLiteral("PASV"));
+    QCOMPARE(commands.size(), uploads * 4);
 }
 
 void tst_VFSCurl::changeOfFolderTakesOneCwd_data()
