@@ -12,9 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringEncoder>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -33,31 +31,37 @@ QString temporaryPagePath(const QString &path)
     return path + QStringLiteral(".part");
 }
 
-// Page files use CR LF: encodes text as UTF-8 into out, line by line, with a carriage return
-// before every line feed not already after one, and returns the end. Encoded straight into the
-// page's bytes: a page runs to hundreds of kilobytes, and an encoded copy of it first would be
-// one more allocation and copy per page.
+// Page files use CR LF: encodes text as UTF-8 into out, with a carriage return before every line
+// feed not already after one, and returns the end. Encoded straight into the page's bytes in one
+// walk over the text: a page runs to hundreds of kilobytes, and an encoded copy of it first would
+// be one more allocation and copy per page. A lone surrogate, or a half of a pair that the end of
+// the text parts from its other half, is written as '?', as QString::toUtf8 writes it.
 char *encodeWithCrLf(char *out, const char *outBegin, QStringView text)
 {
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const qsizetype newline = text.indexOf(u'\n', from);
-        const QStringView line = text.sliced(from, (newline < 0 ? text.size() : newline) - from);
-        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        char *const lineStart = out;
-        out = encoder.appendToBuffer(out, line);
-        if (encoder.hasError()) {
-            // A lone surrogate: pages always had a '?' for it, as QString::toUtf8 writes, where
-            // the encoder writes a replacement character.
-            const QByteArray bytes = line.toUtf8();
-            out = std::copy(bytes.cbegin(), bytes.cend(), lineStart);
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    while (in != end) {
+        const char16_t unit = *in++;
+        if (unit < 0x80) {
+            if (unit == u'\n' && (out == outBegin || out[-1] != '\r'))
+                *out++ = '\r';
+            *out++ = char(unit);
+        } else if (unit < 0x800) {
+            *out++ = char(0xc0 | (unit >> 6));
+            *out++ = char(0x80 | (unit & 0x3f));
+        } else if (!QChar::isSurrogate(unit)) {
+            *out++ = char(0xe0 | (unit >> 12));
+            *out++ = char(0x80 | ((unit >> 6) & 0x3f));
+            *out++ = char(0x80 | (unit & 0x3f));
+        } else if (QChar::isHighSurrogate(unit) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t point = QChar::surrogateToUcs4(unit, *in++);
+            *out++ = char(0xf0 | (point >> 18));
+            *out++ = char(0x80 | ((point >> 12) & 0x3f));
+            *out++ = char(0x80 | ((point >> 6) & 0x3f));
+            *out++ = char(0x80 | (point & 0x3f));
+        } else {
+            *out++ = '?';
         }
-        if (newline < 0)
-            break;
-        if (out == outBegin || out[-1] != '\r')
-            *out++ = '\r';
-        *out++ = '\n';
-        from = newline + 1;
     }
     return out;
 }
