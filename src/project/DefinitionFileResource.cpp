@@ -3,6 +3,7 @@
 #include "core/util/FileSystemUtil.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/GenerationServices.h"
+#include "project/GlobalHTMLGenerationContext.h"
 #include "project/HTMLElementTemplateContext.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
@@ -95,17 +96,16 @@ bool DefinitionFileResource::publish(HTMLElementTemplateContext *ctx, TlvxDataGe
                                      const QString &sources)
 {
     return publishFor(ctx ? ctx->pageContext() : nullptr, sources,
-                      [&](const QString &path) { return writeFile(ctx, path, owner); });
+                      [&](QIODevice *file) { writeContent(ctx, file, owner); });
 }
 
 bool DefinitionFileResource::publish(PageHTMLGenerationContext *ctx, TlvxDataGeneric *owner)
 {
-    return publishFor(ctx, QString(),
-                      [&](const QString &path) { return writeFile(ctx, path, owner); });
+    return publishFor(ctx, QString(), [&](QIODevice *file) { writeContent(ctx, file, owner); });
 }
 
 bool DefinitionFileResource::publishFor(PageHTMLGenerationContext *page, const QString &sources,
-                                        const std::function<bool(const QString &path)> &write)
+                                        const std::function<void(QIODevice *)> &content)
 {
     GenerationServices *generation = page ? page->generator() : nullptr;
     if (!generation)
@@ -125,31 +125,27 @@ bool DefinitionFileResource::publishFor(PageHTMLGenerationContext *page, const Q
     if (generation->synchronizationId(page, &recorded, QString()))
         return true;
     generation->notifyGeneratedResource(fileName, false);
-    const bool current = write(generation->outputPath(fileName));
-    if (!current)
+    const QString path = generation->outputPath(fileName);
+    if (path.isEmpty()) {
         generation->reportFailure(fileName);
-    return current;
-}
-
-bool DefinitionFileResource::writeFile(PageHTMLGenerationContext *ctx, const QString &path,
-                                       TlvxDataGeneric *owner)
-{
-    return writeWhole(path, [&](QIODevice *file) { writeContent(ctx, file, owner); });
-}
-
-bool DefinitionFileResource::writeFile(HTMLElementTemplateContext *ctx, const QString &path,
-                                       TlvxDataGeneric *owner)
-{
-    return writeWhole(path, [&](QIODevice *file) { writeContent(ctx, file, owner); });
-}
-
-bool DefinitionFileResource::writeWhole(const QString &path,
-                                        const std::function<void(QIODevice *)> &content)
-{
-    if (path.isEmpty())
         return false;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     content(&buffer);
-    return FileSystemUtil::writeWorkFile(path, buffer.data());
+    // Made one at a time with the pages beside which it mostly lies; the generator comes from
+    // the pass's context.
+    return page->global()->pageFileQueue()->write(
+        path, buffer.data(),
+        [generation, fileName](const QString &) { generation->reportFailure(fileName); },
+        &writeWorkFile);
+}
+
+bool DefinitionFileResource::writeWorkFile(const QString &path, const QByteArray &bytes,
+                                           QString *reason)
+{
+    if (FileSystemUtil::writeWorkFile(path, bytes))
+        return true;
+    *reason = QStringLiteral("cannot write %1").arg(path);
+    return false;
 }

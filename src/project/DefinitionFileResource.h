@@ -3,6 +3,7 @@
 #include "core/xml/XmlMapping.h"
 #include "project/MultilangResourceReference.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -42,7 +43,8 @@ public:
     void applyResourceOperation(ResourceReferenceOperation *op);
 
     // Publishes the file into the running generation when it changed since the last
-    // publication; true when the file in the work folder is current (unchanged or written now).
+    // publication; true when the file in the work folder is current (unchanged or written now)
+    // or left to the thread of the pass that writes its files, which reports a failure.
     // sources names what the content reads beyond the component's own data (the sizes of the
     // pictures it lists), so that the file follows a picture changed on disk.
     bool publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner,
@@ -52,9 +54,6 @@ public:
     // before the suffix for a language other than the site's first, when the file is per
     // language.
     QString publishedFileName(PageHTMLGenerationContext *ctx) const;
-    // Writes the content at path, replacing the file whole; false when it cannot be written.
-    bool writeFile(PageHTMLGenerationContext *ctx, const QString &path, TlvxDataGeneric *owner);
-    bool writeFile(HTMLElementTemplateContext *ctx, const QString &path, TlvxDataGeneric *owner);
 
     // A folder inside the generated site: relative and without "..".
     static bool isSafeFolder(const QString &folder);
@@ -69,8 +68,9 @@ private:
     // writes the file again only when what was read changed.
     void pointAtReadFile();
     bool publishFor(PageHTMLGenerationContext *page, const QString &sources,
-                    const std::function<bool(const QString &path)> &write);
-    static bool writeWhole(const QString &path, const std::function<void(QIODevice *)> &content);
+                    const std::function<void(QIODevice *)> &content);
+    // Writes bytes as the whole file at path, a work file of the pass.
+    static bool writeWorkFile(const QString &path, const QByteArray &bytes, QString *reason);
 
     MultilangResourceReference m_definitionFile;
     int m_version = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/PageFileQueue.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -57,6 +59,8 @@ public:
     // at once, not grown a piece at a time.
     qsizetype pageSizeHint() const { return m_pageSizeHint.load(std::memory_order_relaxed); }
     void notePageSize(qsizetype size);
+    // The pass's page files, written one at a time.
+    PageFileQueue *pageFileQueue() { return &m_pageFiles; }
 
 private:
     std::atomic<qsizetype> m_pageSizeHint{0};
@@ -75,4 +79,5 @@ private:
     QHash<QString, QString> m_pageHtmlFile;
     QHash<QString, QString> m_siteFileTags;
     WebProject *m_project;
+    PageFileQueue m_pageFiles;
 };

@@ -1,6 +1,5 @@
 #include "project/PageHTMLGenerationContext.h"
 
-#include "core/util/FileSystemUtil.h"
 #include "core/util/Sha1Digest.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -9,14 +8,7 @@
 #include "project/TlvxDataGeneric.h"
 #include "project/shop/MarketOptions.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-
-#include <cerrno>
-#include <cstdio>
-
-#include <unistd.h>
 
 PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                                      const QString &pageName)
@@ -25,11 +17,6 @@ PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext
 {}
 
 namespace {
-
-QString temporaryPagePath(const QString &path)
-{
-    return path + QStringLiteral(".part");
-}
 
 // Page files use CR LF: encodes text as UTF-8 into out, with a carriage return before every line
 // feed not already after one, and returns the end. Encoded straight into the page's bytes in one
@@ -68,12 +55,7 @@ char *encodeWithCrLf(char *out, const char *outBegin, QStringView text)
 
 } // namespace
 
-// An unfinished page is discarded with its temporary file: the earlier page stays.
-PageHTMLGenerationContext::~PageHTMLGenerationContext()
-{
-    if (m_file)
-        m_file->remove();
-}
+PageHTMLGenerationContext::~PageHTMLGenerationContext() = default;
 
 GenerationServices *PageHTMLGenerationContext::generator() const
 {
@@ -102,11 +84,13 @@ void PageHTMLGenerationContext::setLanguages(const QString &language, const QStr
 bool PageHTMLGenerationContext::open(const QString &path)
 {
     m_fileName = path;
-    if (m_file)
-        m_file->remove();
-    m_file.reset();
-    if (!m_outputEnabled || !openFile(path))
+    m_file.discard();
+    if (!m_outputEnabled)
         return false;
+    if (!m_file.open(path)) {
+        m_errorString = m_file.errorString();
+        return false;
+    }
     m_output.clear();
     m_parts.clear();
     m_stampPart = -1;
@@ -118,35 +102,29 @@ bool PageHTMLGenerationContext::open(const QString &path)
 bool PageHTMLGenerationContext::writeTo(const QString &path)
 {
     m_fileName = path;
-    if (m_file)
-        m_file->remove();
-    m_file.reset();
-    return openFile(path) && close();
+    m_file.discard();
+    noteSize();
+    return PageFile::write(path, fileBytes(), &m_errorString);
 }
 
-bool PageHTMLGenerationContext::openFile(const QString &path)
+void PageHTMLGenerationContext::writeLater(const QString &path, PageFileQueue::Failure failed)
 {
-    // A page new to its folder is written in place: there is no earlier page to keep, and one
-    // that fails or is left unfinished is removed as the temporary file would be. Over an
-    // earlier page, it is written beside and renamed over it at close: the earlier page stays
-    // whole until then, without the cost of a flush to the disk per page.
-    auto file = std::make_unique<QFile>(path);
-    m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    // The folder is looked at only when the page could not be made: on a pass's every page, it
-    // is there.
-    if (!m_inPlace && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-        FileSystemUtil::makePath(path);
-        m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    m_fileName = path;
+    m_file.discard();
+    PageFileQueue *queue = m_global ? m_global->pageFileQueue() : nullptr;
+    if (!queue) {
+        if (!writeTo(path))
+            failed(m_errorString);
+        return;
     }
-    if (!m_inPlace) {
-        file->setFileName(temporaryPagePath(path));
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            m_errorString = file->errorString();
-            return false;
-        }
-    }
-    m_file = std::move(file);
-    return true;
+    noteSize();
+    queue->write(path, fileBytes(), std::move(failed));
+}
+
+void PageHTMLGenerationContext::noteSize() const
+{
+    if (m_global)
+        m_global->notePageSize(m_output.size());
 }
 
 void PageHTMLGenerationContext::append(const QString &text)
@@ -241,34 +219,13 @@ QString PageHTMLGenerationContext::output() const
 
 bool PageHTMLGenerationContext::close()
 {
-    if (!m_file)
+    if (!m_file.isOpen())
         return true;
-    const std::unique_ptr<QFile> file = std::move(m_file);
-    if (m_global)
-        m_global->notePageSize(m_output.size());
-    const QByteArray bytes = fileBytes();
-    const bool written
-        = FileSystemUtil::writeWhole(file->handle(), bytes.constData(), bytes.size());
-    // Put into words only for a failure: every page of a pass passes here.
-    const int writeError = written ? 0 : errno;
-    file->close();
-    if (!written) {
-        file->remove();
-        m_errorString
-            = QStringLiteral("cannot write %1: %2").arg(m_fileName, qt_error_string(writeError));
-        return false;
-    }
-    if (m_inPlace)
+    noteSize();
+    if (m_file.finish(fileBytes()))
         return true;
-    // rename() replaces the page in one step, where QFile::rename would refuse an existing one.
-    if (std::rename(QFile::encodeName(file->fileName()).constData(),
-                    QFile::encodeName(m_fileName).constData())
-        != 0) {
-        file->remove();
-        m_errorString = QStringLiteral("cannot replace %1").arg(m_fileName);
-        return false;
-    }
-    return true;
+    m_errorString = m_file.errorString();
+    return false;
 }
 
 bool PageHTMLGenerationContext::claimElementId(const QString &id)

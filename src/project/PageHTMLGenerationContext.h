@@ -1,16 +1,15 @@
 #pragma once
 
+#include "project/PageFileQueue.h"
+
 #include <QMap>
 #include <QPoint>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 class GlobalHTMLGenerationContext;
 class GenerationServices;
-class QFile;
 class TlvxDataGeneric;
 class WebPageData;
 class WebProject;
@@ -55,6 +54,10 @@ public:
     // Writes the text assembled so far, without any file opened for it, to path as close()
     // writes it; false, with the reason in errorString(), when it cannot be written whole.
     bool writeTo(const QString &path);
+    // Writes the text the same way, now or, while another thread of the pass writes a page file,
+    // by that thread; failed is told the reason, on the thread that wrote it, when it could not
+    // be written whole.
+    void writeLater(const QString &path, PageFileQueue::Failure failed);
     QString fileName() const { return m_fileName; }
     void append(const QString &text);
     // Appends a component's HTML with its position markers resolved for a page, z its z-index.
@@ -102,7 +105,8 @@ public:
 private:
     // The page text with its parts in place, as UTF-8 with CR LF line ends.
     QByteArray fileBytes() const;
-    bool openFile(const QString &path);
+    // Lets the pass know the length of this page's text, as room for the next ones.
+    void noteSize() const;
 
     QString m_pageName;
     QString m_language;
@@ -111,9 +115,7 @@ private:
     bool m_outputEnabled = true;
     QPoint m_offset{0, 0};
     QString m_fileName;
-    std::unique_ptr<QFile> m_file;
-    // The file is the page itself, new to its folder, not a temporary file beside it.
-    bool m_inPlace = false;
+    PageFile m_file;
     QString m_errorString;
     GlobalHTMLGenerationContext *m_global;
     QString m_output;

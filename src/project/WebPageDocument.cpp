@@ -54,6 +54,18 @@ QString documentText(const QString &text, bool nativeUtf8)
     return kept.toHtmlEscaped();
 }
 
+// A page that cannot be built. A preview shows the pages as they are now: there an older build of
+// the page would pass for it. A publication keeps the page published until it can be built.
+void failPage(GenerationServices *pass, const QString &name, bool preview)
+{
+    if (preview) {
+        const QString older = pass->outputPath(name);
+        if (!older.isEmpty())
+            QFile::remove(older);
+    }
+    pass->reportFailure(name);
+}
+
 // A JavaScript string body that cannot close an inline script.
 QString scriptText(const QString &text)
 {
@@ -349,17 +361,6 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
     const bool eachLanguageHome = site->generalSettings().multidomainFeatures() && !preview && home;
     const QString name = htmlFileName(ctx->urlLanguage(), eachLanguageHome || preview);
 
-    // A preview shows the pages as they are now: there an older build of a page that fails would
-    // pass for it. A publication keeps the page published until the page can be built.
-    const auto fail = [&] {
-        if (preview) {
-            const QString older = pass->outputPath(name);
-            if (!older.isEmpty())
-                QFile::remove(older);
-        }
-        pass->reportFailure(name);
-    };
-
     // A page missing components would be published as if complete: it fails instead, and is
     // built again by the next pass that knows their classes.
     QStringList unknown = unknownComponentClasses();
@@ -378,7 +379,7 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
             QCoreApplication::translate("WebPagedata",
                                         "Page %1 holds components of unknown classes: %2")
                 .arg(m_fileName, unknown.join(QStringLiteral(", "))));
-        fail();
+        failPage(pass, name, preview);
         return;
     }
 
@@ -400,10 +401,13 @@ void WebPageData::buildHtmlPage(PageHTMLGenerationContext *ctx, bool *unchanged)
     pass->notifyGeneratedResource(name, same);
     if (unchanged)
         *unchanged = same;
-    if (!same && !ctx->writeTo(pass->outputPath(name))) {
-        pass->emitConsoleInformations(ctx->errorString());
-        fail();
-    }
+    if (same)
+        return;
+    // Told on the thread that writes the file, once this page's writing may have ended.
+    ctx->writeLater(pass->outputPath(name), [pass, name, preview](const QString &reason) {
+        pass->emitConsoleInformations(reason);
+        failPage(pass, name, preview);
+    });
 }
 
 void WebPageData::writeTitleAndMetas(PageHTMLGenerationContext *ctx)

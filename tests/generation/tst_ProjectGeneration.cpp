@@ -108,6 +108,8 @@ private slots:
     void passProtocol();
     void progressOfManyPages_data();
     void progressOfManyPages();
+    void pageFilesThatCannotBeWritten_data();
+    void pageFilesThatCannotBeWritten();
     void registry();
     void namesGivenAtOnce();
     void refusedNames_data();
@@ -229,6 +231,47 @@ void tst_ProjectGeneration::progressOfManyPages()
     QVERIFY2(std::none_of(held.cbegin(), held.cend(),
                           [](const QString &name) { return name.startsWith(QLatin1Char('p')); }),
              qPrintable(held.join(QLatin1Char(' '))));
+}
+
+void tst_ProjectGeneration::pageFilesThatCannotBeWritten_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("several threads") << 4;
+}
+
+void tst_ProjectGeneration::pageFilesThatCannotBeWritten()
+{
+    // Folders stand where three pages' files go: those pages are reported with the reason and
+    // recorded as failed, to be built again by the next pass, while every other page is written.
+    QFETCH(int, workers);
+    GenerationTestSite site;
+    QVERIFY(site.opened);
+    for (int i = 0; i < 60; ++i) {
+        WebPageData page(&site.project, QStringLiteral("p%1.wpml").arg(i));
+        QVERIFY(page.save());
+    }
+    const QStringList blocked{"tlvx_p13.html", "tlvx_p29.html", "tlvx_p47.html"};
+    for (const QString &name : blocked)
+        QVERIFY(writeBytes(site.workPath() + name + "/inside", "in the way"));
+    site.pass->setWorkerCount(workers);
+    QVERIFY(site.run());
+    QStringList failed = site.pass->failedFiles();
+    failed.sort();
+    QCOMPARE(failed, blocked);
+    for (const QString &name : blocked) {
+        QVERIFY(site.console.contains("error building " + name));
+        QVERIFY(site.console.contains("cannot replace " + site.workPath() + name));
+        SynchroElement element;
+        QVERIFY(site.state.element(name, element));
+        QVERIFY(element.id().isEmpty());
+    }
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("tlvx_p%1.html").arg(i);
+        if (!blocked.contains(name))
+            QVERIFY2(QFileInfo(site.workPath() + name).size() > 0, qPrintable(name));
+    }
+    QCOMPARE(QDir(site.workPath()).entryList({"*.part"}, QDir::Files), QStringList());
 }
 
 void tst_ProjectGeneration::registry()

@@ -7,6 +7,7 @@
 #include "project/WebProject.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 class tst_GenerationContexts : public QObject
@@ -32,6 +34,8 @@ private slots:
     void closeFailureKeepsEarlierPage_data();
     void closeFailureKeepsEarlierPage();
     void openFailure();
+    void pageFileQueue();
+    void queuedPageFailure();
     void contextsWithoutPass();
     void relatedPagesOfOneWriting();
     void elementContext();
@@ -293,6 +297,85 @@ void tst_GenerationContexts::openFailure()
     QCOMPARE(page.output(), QStringLiteral("kept in memory"));
     QVERIFY(page.close());
     QCOMPARE(readAll(blocker), QByteArray("a file, not a folder"));
+}
+
+void tst_GenerationContexts::pageFileQueue()
+{
+    // Threads give the queue files at once, each rewriting one page of its own several times and
+    // writing others beside; one page stands over a file linked under another name. Once the
+    // threads are done, every file holds its last bytes, none is left half written or under a
+    // temporary name, and the linked file kept its bytes.
+    const QString folder = m_dir.filePath("queued/");
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(folder + "linked.html", "the earlier page");
+    QVERIFY(::link(QFile::encodeName(folder + "linked.html").constData(),
+                   QFile::encodeName(folder + "elsewhere.html").constData())
+            == 0);
+    PageFileQueue queue;
+    QMutex failuresMutex;
+    QStringList failures;
+    const auto failed = [&](const QString &reason) {
+        const QMutexLocker lock(&failuresMutex);
+        failures.append(reason);
+    };
+    constexpr int threads = 8;
+    constexpr int pages = 40;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < threads; ++t) {
+        writers.emplace_back([&, t] {
+            for (int i = 0; i < pages; ++i) {
+                const QByteArray bytes = QByteArray::number(t) + '-' + QByteArray::number(i);
+                queue.write(folder + QStringLiteral("own%1.html").arg(t), bytes, failed);
+                queue.write(folder + QStringLiteral("p%1-%2.html").arg(t).arg(i),
+                            bytes.repeated(1000), failed);
+            }
+            if (t == 0)
+                queue.write(folder + "linked.html", "the new page", failed);
+        });
+    }
+    for (std::thread &writer : writers)
+        writer.join();
+    QCOMPARE(failures, QStringList());
+    for (int t = 0; t < threads; ++t) {
+        QCOMPARE(readAll(folder + QStringLiteral("own%1.html").arg(t)),
+                 QByteArray::number(t) + '-' + QByteArray::number(pages - 1));
+        for (int i = 0; i < pages; ++i) {
+            const QByteArray bytes = QByteArray::number(t) + '-' + QByteArray::number(i);
+            QCOMPARE(readAll(folder + QStringLiteral("p%1-%2.html").arg(t).arg(i)),
+                     bytes.repeated(1000));
+        }
+    }
+    QCOMPARE(readAll(folder + "linked.html"), QByteArray("the new page"));
+    QCOMPARE(readAll(folder + "elsewhere.html"), QByteArray("the earlier page"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), threads * (pages + 1) + 2);
+    QCOMPARE(QDir(folder).entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+void tst_GenerationContexts::queuedPageFailure()
+{
+    // A page whose file cannot be made is told, once, with the system's reason; the pages after
+    // it are written all the same. Without a pass's queue, the page is written at once.
+    const QString blocker = m_dir.filePath("queue-blocker");
+    writeFile(blocker, "a file, not a folder");
+    GlobalHTMLGenerationContext global(nullptr, nullptr);
+    QStringList reasons;
+    for (const QString &path : {blocker + "/page.html", m_dir.filePath("after-blocker.html")}) {
+        PageHTMLGenerationContext page(&global, "index.wpml");
+        page.append("<p>page</p>\n");
+        page.writeLater(path, [&](const QString &reason) { reasons.append(reason); });
+    }
+    QCOMPARE(reasons.size(), 1);
+    QVERIFY2(reasons.constFirst().contains(qt_error_string(ENOTDIR)),
+             qPrintable(reasons.join(' ')));
+    QCOMPARE(readAll(m_dir.filePath("after-blocker.html")), QByteArray("<p>page</p>\r\n"));
+    QCOMPARE(readAll(blocker), QByteArray("a file, not a folder"));
+
+    PageHTMLGenerationContext alone(nullptr, "index.wpml");
+    alone.append("alone\n");
+    alone.writeLater(m_dir.filePath("alone.html"),
+                     [&](const QString &reason) { reasons.append(reason); });
+    QCOMPARE(readAll(m_dir.filePath("alone.html")), QByteArray("alone\r\n"));
+    QCOMPARE(reasons.size(), 1);
 }
 
 void tst_GenerationContexts::relatedPagesOfOneWriting()

@@ -1,0 +1,168 @@
+#include "project/PageFileQueue.h"
+
+#include "core/util/FileSystemUtil.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+QString temporaryPagePath(const QString &path)
+{
+    return path + QStringLiteral(".part");
+}
+
+} // namespace
+
+PageFile::PageFile() = default;
+
+// An unfinished page is discarded with its temporary file.
+PageFile::~PageFile()
+{
+    discard();
+}
+
+bool PageFile::open(const QString &path)
+{
+    discard();
+    m_path = path;
+    auto file = std::make_unique<QFile>(path);
+    m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    // The folder is looked at only when the page could not be made: on a pass's every page, it
+    // is there.
+    if (!m_inPlace && !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        FileSystemUtil::makePath(path);
+        m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (!m_inPlace) {
+        file->setFileName(temporaryPagePath(path));
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_errorString = file->errorString();
+            return false;
+        }
+    }
+    m_file = std::move(file);
+    return true;
+}
+
+bool PageFile::finish(const QByteArray &bytes)
+{
+    if (!m_file)
+        return false;
+    const std::unique_ptr<QFile> file = std::move(m_file);
+    const bool written
+        = FileSystemUtil::writeWhole(file->handle(), bytes.constData(), bytes.size());
+    // Put into words only for a failure: every page of a pass passes here.
+    const int writeError = written ? 0 : errno;
+    file->close();
+    if (!written) {
+        file->remove();
+        m_errorString
+            = QStringLiteral("cannot write %1: %2").arg(m_path, qt_error_string(writeError));
+        return false;
+    }
+    if (m_inPlace)
+        return true;
+    // rename() replaces the page in one step, where QFile::rename would refuse an existing one.
+    if (std::rename(QFile::encodeName(file->fileName()).constData(),
+                    QFile::encodeName(m_path).constData())
+        != 0) {
+        file->remove();
+        m_errorString = QStringLiteral("cannot replace %1").arg(m_path);
+        return false;
+    }
+    return true;
+}
+
+void PageFile::discard()
+{
+    if (m_file)
+        m_file->remove();
+    m_file.reset();
+}
+
+bool PageFile::write(const QString &path, const QByteArray &bytes, QString *errorString)
+{
+    PageFile file;
+    if (file.open(path) && file.finish(bytes))
+        return true;
+    if (errorString)
+        *errorString = file.errorString();
+    return false;
+}
+
+bool PageFileQueue::write(const QString &path, QByteArray bytes, Failure failed, Writer writer)
+{
+    Lane &lane = m_lanes[qHash(path) % laneCount];
+    Item item{path, std::move(bytes), std::move(failed), writer};
+    bool idle = false;
+    if (!lane.writing.compare_exchange_strong(idle, true)) {
+        {
+            const std::lock_guard lock(lane.mutex);
+            lane.items.push_back(std::move(item));
+        }
+        // The thread writing the lane may have stopped before the file came.
+        writeLeftIfIdle(lane);
+        return true;
+    }
+    writeLeft(lane);
+    const bool written = writeItem(item);
+    release(lane);
+    return written;
+}
+
+bool PageFileQueue::writeItem(const Item &item)
+{
+    QString reason;
+    if (item.writer(item.path, item.bytes, &reason))
+        return true;
+    if (item.failed)
+        item.failed(reason);
+    return false;
+}
+
+void PageFileQueue::writeLeft(Lane &lane)
+{
+    for (;;) {
+        Item item;
+        {
+            const std::lock_guard lock(lane.mutex);
+            if (lane.items.empty())
+                return;
+            item = std::move(lane.items.front());
+            lane.items.pop_front();
+        }
+        writeItem(item);
+    }
+}
+
+void PageFileQueue::release(Lane &lane)
+{
+    lane.writing = false;
+    {
+        const std::lock_guard lock(lane.mutex);
+        if (lane.items.empty())
+            return;
+    }
+    writeLeftIfIdle(lane);
+}
+
+void PageFileQueue::writeLeftIfIdle(Lane &lane)
+{
+    // A thread that stops writing looks at the lane once more: a file left while it wrote its
+    // last one would otherwise wait for the next page, or for none.
+    for (;;) {
+        bool idle = false;
+        if (!lane.writing.compare_exchange_strong(idle, true))
+            return;
+        writeLeft(lane);
+        lane.writing = false;
+        const std::lock_guard lock(lane.mutex);
+        if (lane.items.empty())
+            return;
+    }
+}
