@@ -10,6 +10,10 @@
 
 #include <QHash>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 PageHTMLGenerationContext::PageHTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                                      const QString &pageName)
     : m_pageName(pageName)
@@ -28,6 +32,29 @@ char *encodeWithCrLf(char *out, const char *outBegin, QStringView text)
     const char16_t *in = text.utf16();
     const char16_t *const end = in + text.size();
     while (in != end) {
+#if defined(__SSE2__)
+        // Most of a page is ASCII without line feeds: sixteen units at a time, as far as they go.
+        // All sixteen bytes are stored, those past the first other unit written over next.
+        if (end - in >= 16) {
+            const __m128i high = _mm_set1_epi16(short(0xff80));
+            const __m128i lineFeed = _mm_set1_epi16(short(u'\n'));
+            const auto plain = [&](__m128i units) {
+                const __m128i ascii
+                    = _mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128());
+                return unsigned(
+                    _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi16(units, lineFeed), ascii)));
+            };
+            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 8));
+            const unsigned mask = plain(first) | (plain(second) << 16);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(first, second));
+            const int units = mask == 0xffffffffu ? 16 : __builtin_ctz(~mask) / 2;
+            in += units;
+            out += units;
+            if (units == 16)
+                continue;
+        }
+#endif
         const char16_t unit = *in++;
         if (unit < 0x80) {
             if (unit == u'\n' && (out == outBegin || out[-1] != '\r'))

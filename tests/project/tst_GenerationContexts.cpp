@@ -212,6 +212,13 @@ void tst_GenerationContexts::pageFileBytes_data()
     QTest::newRow("surrogates at line ends and the end")
         << QStringList{QString(QChar(0xdc00)) + "a\n" + QChar(0xd83d) + "\r\n" + QChar(0xd83d)}
         << QByteArray("?a\r\n?\r\n?");
+    // Runs longer than the sixteen units encoded at a time, broken by what needs a look of its own.
+    QTest::newRow("long runs")
+        << QStringList{QStringLiteral("0123456789abcdef\n0123456\n89abcdef\u00e9"
+                                      "0123456789\r\n01234567"),
+                       QStringLiteral("\n0123456789abcdef") + QChar(0xd800) + "0123456789"}
+        << QByteArray("0123456789abcdef\r\n0123456\r\n89abcdef\xc3\xa9"
+                      "0123456789\r\n01234567\r\n0123456789abcdef?0123456789");
     QTest::newRow("pairs across several lines")
         << QStringList{QString::fromUcs4(U"\U0001F600\n\U0001F600\U0001F600\n\n\U0001F600"),
                        QString::fromUcs4(U"\u00e9\r\n")}
