@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -101,17 +102,32 @@ bool PageFileQueue::write(const QString &path, QByteArray bytes, Failure failed,
     Item item{path, std::move(bytes), std::move(failed), writer};
     bool idle = false;
     if (!lane.writing.compare_exchange_strong(idle, true)) {
+        bool left = false;
         {
             const std::lock_guard lock(lane.mutex);
-            lane.items.push_back(std::move(item));
+            // A lane far behind its pages (its writer held up on a loaded machine) would hold
+            // them all in memory: the file is written here, beside it, unless an earlier one of
+            // the same path waits there.
+            left = lane.items.size() < maximumLeft || lane.current == path
+                   || std::any_of(lane.items.cbegin(), lane.items.cend(),
+                                  [&](const Item &other) { return other.path == path; });
+            if (left)
+                lane.items.push_back(std::move(item));
         }
+        if (!left)
+            return writeItem(item);
         // The thread writing the lane may have stopped before the file came.
         writeLeftIfIdle(lane);
         return true;
     }
     writeLeft(lane);
+    {
+        const std::lock_guard lock(lane.mutex);
+        lane.current = path;
+    }
     const bool written = writeItem(item);
-    release(lane);
+    if (stopWriting(lane))
+        writeLeftIfIdle(lane);
     return written;
 }
 
@@ -135,20 +151,21 @@ void PageFileQueue::writeLeft(Lane &lane)
                 return;
             item = std::move(lane.items.front());
             lane.items.pop_front();
+            lane.current = item.path;
         }
         writeItem(item);
     }
 }
 
-void PageFileQueue::release(Lane &lane)
+bool PageFileQueue::stopWriting(Lane &lane)
 {
-    lane.writing = false;
     {
         const std::lock_guard lock(lane.mutex);
-        if (lane.items.empty())
-            return;
+        lane.current.clear();
     }
-    writeLeftIfIdle(lane);
+    lane.writing = false;
+    const std::lock_guard lock(lane.mutex);
+    return !lane.items.empty();
 }
 
 void PageFileQueue::writeLeftIfIdle(Lane &lane)
@@ -160,9 +177,7 @@ void PageFileQueue::writeLeftIfIdle(Lane &lane)
         if (!lane.writing.compare_exchange_strong(idle, true))
             return;
         writeLeft(lane);
-        lane.writing = false;
-        const std::lock_guard lock(lane.mutex);
-        if (lane.items.empty())
+        if (!stopWriting(lane))
             return;
     }
 }

@@ -52,8 +52,9 @@ private:
 // to one of a few lanes by its path, and each lane is written by one thread at a time: a thread
 // that finds its file's lane taken leaves the file there and goes on with its next page, so that
 // none waits; the one writing the lane takes the files left, in the order they came, before its
-// own and before it stops. Every file is written by the time the call that gave it to the queue
-// of the last thread to write has returned; the files of one path are written in the order given.
+// own and before it stops. A thread finding its lane full writes its file itself. Every file is
+// written by the time the call that gave it to the queue of the last thread to write has returned;
+// the files of one path are written in the order given.
 class PageFileQueue
 {
 public:
@@ -83,18 +84,21 @@ private:
     {
         std::mutex mutex;
         std::deque<Item> items;
+        // The path of the file being written.
+        QString current;
         std::atomic<bool> writing{false};
     };
     static bool writeItem(const Item &item);
     // Writes the items left in the lane, its writing already taken.
     static void writeLeft(Lane &lane);
-    // Gives the lane's writing up, then writes what was left meanwhile unless another thread
-    // took it.
-    static void release(Lane &lane);
+    // Gives the lane's writing up; true when files were left in it meanwhile.
+    static bool stopWriting(Lane &lane);
     // Takes the lane's writing when no thread has it and writes the items left, until none is.
     static void writeLeftIfIdle(Lane &lane);
 
     // Files made at once: a few threads in a folder's lock spin little.
     static constexpr size_t laneCount = 3;
+    // Files a lane holds for its writer at most; a thread finding it full writes its own.
+    static constexpr size_t maximumLeft = 16;
     std::array<Lane, laneCount> m_lanes;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void closeFailureKeepsEarlierPage();
     void openFailure();
     void pageFileQueue();
+    void pageFileQueueHeldUp();
     void queuedPageFailure();
     void contextsWithoutPass();
     void relatedPagesOfOneWriting();
@@ -356,6 +358,53 @@ void tst_GenerationContexts::pageFileQueue()
     QCOMPARE(readAll(folder + "elsewhere.html"), QByteArray("the earlier page"));
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), threads * (pages + 1) + 2);
     QCOMPARE(QDir(folder).entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+namespace {
+
+// A writer that holds up its first file until let go, as a writer descheduled on a loaded machine.
+QSemaphore heldUpStarted;
+QSemaphore heldUpReleased;
+std::atomic<int> heldUpCalls{0};
+
+bool heldUpWrite(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    if (heldUpCalls++ == 0) {
+        heldUpStarted.release();
+        heldUpReleased.acquire();
+    }
+    return PageFile::write(path, bytes, reason);
+}
+
+} // namespace
+
+void tst_GenerationContexts::pageFileQueueHeldUp()
+{
+    // While the writer of a lane is held up, the pages given to that lane wait in it up to a
+    // bound, past which their threads write them: a pass's memory does not grow with a late
+    // writer. A page of the path being written waits all the same, and comes out last.
+    const QString folder = m_dir.filePath("held-up/");
+    QVERIFY(QDir().mkpath(folder));
+    PageFileQueue queue;
+    const auto failed = [](const QString &reason) {
+        QFAIL(qPrintable(reason));
+    };
+    std::thread holder(
+        [&] { queue.write(folder + "first.html", "first, held up", failed, &heldUpWrite); });
+    QVERIFY(heldUpStarted.tryAcquire(1, 10000));
+    constexpr int pages = 200;
+    for (int i = 0; i < pages; ++i)
+        queue.write(folder + QStringLiteral("p%1.html").arg(i), QByteArray::number(i), failed);
+    queue.write(folder + "first.html", "first, again", failed);
+    // At most a lane's bound of pages waits: the others are there already.
+    const int written = int(QDir(folder).entryList({"p*.html"}, QDir::Files).size());
+    QVERIFY2(written >= pages - 16, qPrintable(QString::number(written)));
+    QVERIFY(written < pages);
+    heldUpReleased.release();
+    holder.join();
+    for (int i = 0; i < pages; ++i)
+        QCOMPARE(readAll(folder + QStringLiteral("p%1.html").arg(i)), QByteArray::number(i));
+    QCOMPARE(readAll(folder + "first.html"), QByteArray("first, again"));
 }
 
 void tst_GenerationContexts::queuedPageFailure()
