@@ -102,6 +102,9 @@ bool PageFileQueue::write(const QString &path, QByteArray bytes, Failure failed,
     Item item{path, std::move(bytes), std::move(failed), writer};
     bool idle = false;
     if (!lane.writing.compare_exchange_strong(idle, true)) {
+        // A page's bytes are made in room for the longest encoding of its text, three times what
+        // it mostly takes: a file that waits keeps only what it holds.
+        item.bytes.squeeze();
         bool left = false;
         {
             const std::lock_guard lock(lane.mutex);
