@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ private slots:
     void pageFile();
     void pageFileBytes_data();
     void pageFileBytes();
+    void pageFileBytesAsQtEncodesThem();
     void closeFailureKeepsEarlierPage_data();
     void closeFailureKeepsEarlierPage();
     void openFailure();
@@ -246,6 +248,53 @@ void tst_GenerationContexts::pageFileBytes()
         page.fillPart(part, text);
     QVERIFY(page.close());
     QCOMPARE(readAll(path), bytes);
+}
+
+// The page's own encoder against Qt's: seeded random texts of ASCII runs of every length around
+// the sixteen units taken at a time, line ends of both kinds, tabs, two- to four-byte characters,
+// written as pieces and as parts filled later, give the bytes of Qt's UTF-8 with CR LF line ends.
+void tst_GenerationContexts::pageFileBytesAsQtEncodesThem()
+{
+    const QString path = m_dir.filePath("bytes/random.html");
+    const QStringList others{"\n",
+                             "\r\n",
+                             "\t",
+                             QStringLiteral("\u00e9"),
+                             QStringLiteral("\u20ac"),
+                             QString::fromUcs4(U"\U0001F600")};
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QRandomGenerator random(seed);
+        QStringList pieces;
+        const int pieceCount = random.bounded(1, 6);
+        for (int i = 0; i < pieceCount; ++i) {
+            QString piece;
+            for (int token = random.bounded(0, 12); token > 0; --token) {
+                if (random.bounded(3) == 0) {
+                    piece += others.at(random.bounded(int(others.size())));
+                    continue;
+                }
+                for (int length = random.bounded(1, 40); length > 0; --length)
+                    piece += QChar(char16_t(random.bounded(0x20, 0x7f)));
+            }
+            pieces.append(piece);
+        }
+        QByteArray expected = pieces.join(QString()).toUtf8();
+        expected.replace("\r\n", "\n").replace("\n", "\r\n");
+
+        PageHTMLGenerationContext page(nullptr, "index.wpml");
+        QVERIFY(page.open(path));
+        QList<std::pair<int, QString>> parts;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i % 2 == 0)
+                page.append(pieces.at(i));
+            else
+                parts.append({page.appendPart(), pieces.at(i)});
+        }
+        for (const auto &[part, text] : std::as_const(parts))
+            page.fillPart(part, text);
+        QVERIFY(page.close());
+        QVERIFY2(readAll(path) == expected, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 void tst_GenerationContexts::closeFailureKeepsEarlierPage_data()
