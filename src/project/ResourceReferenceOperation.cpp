@@ -292,6 +292,19 @@ bool ResourceReferenceOperation::looksAtLinks() const
     }
 }
 
+bool ResourceReferenceOperation::changesLinks() const
+{
+    switch (m_type) {
+    case REMOVE_ALL_INTERNAL_LINKS:
+    case REMOVE_LINK_INTERNAL_PAGES:
+    case REMOVE_RESOURCE_REFERENCE:
+    case REMOVE_REF_LINK_INTERNAL_FILES:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ResourceReferenceOperation::processLink(HyperLink *link, const QString &pageName)
 {
     // Read only by the operations that look at addresses: others, such as the stock file's

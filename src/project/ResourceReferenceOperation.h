@@ -135,6 +135,8 @@ public:
     bool processLink(HyperLink *link, const QString &pageName);
     // Whether processLink() may act on a link: the other operations pass over every link.
     bool looksAtLinks() const;
+    // Whether processLink() may change a link: the other operations only read them.
+    bool changesLinks() const;
     void processUrl(QString *url, const QString &pageName);
     void processSynchroModification(SynchroModification *stamp);
     void processBlogArticleId(const QString &id);

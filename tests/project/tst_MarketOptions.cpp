@@ -516,6 +516,13 @@ void tst_MarketOptions::referenceOperationsWriteBack()
     QVERIFY(!MarketOptions::options(&site)->link_sale_condition.isDefined());
     QCOMPARE(MarketOptions::options(&site)->custom_script_1.script_attached_files[2].getUrl(),
              QStringLiteral("pay.php"));
+
+    // So do the links to files when every file link is taken out.
+    ResourceReferenceOperation clearFiles(
+        ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
+    site.applyResourceOperation(&clearFiles);
+    MarketOptions::reload(&site);
+    QVERIFY(!MarketOptions::options(&site)->custom_script_1.script_attached_files[2].isDefined());
 }
 
 void tst_MarketOptions::generationReadsItsCopy()

@@ -252,8 +252,11 @@ void MarketOptions::runReferenceOperation(ResourceReferenceOperation *op)
     // The shared record first holds the options of the project the operation runs over.
     if (this == &sharedRecord() && op->project() && !offGuiThread())
         options(op->project());
+    // Only an operation that may change a link has the links compared: each pass lists the
+    // attached files, and the comparison wrote every link out twice.
+    const bool compared = this == &sharedRecord() && !offGuiThread() && op->changesLinks();
     const QString linkTag = QStringLiteral("link");
-    const QList<HyperLink *> all = links();
+    const QList<HyperLink *> all = compared ? links() : QList<HyperLink *>();
     QStringList before;
     for (const HyperLink *link : all)
         before.append(link->toXmlString(linkTag, false));
@@ -263,8 +266,6 @@ void MarketOptions::runReferenceOperation(ResourceReferenceOperation *op)
     for (HyperLink &link : custom_payment_form_script_attached_files)
         op->processLink(&link, op->currentPageName());
     op->processLink(&link_sale_condition, op->currentPageName());
-    if (this != &sharedRecord() || offGuiThread())
-        return;
     // Any operation that changed a link (a removed or renamed page or resource) is written back,
     // so the next reload does not bring the old link back.
     for (qsizetype index = 0; index < all.size(); ++index) {
