@@ -1152,14 +1152,22 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             // Links find the pages' files as the pass looked at them.
             const PassPageFiles::Scope looked(pageFiles);
             QHash<const PageSourceList::Source *, bool> known;
+            // The pages of a shape share one list of modules, as the state was read: each list
+            // is taken once a run.
+            std::vector<const QString *> takenLists;
             const size_t begin = size_t(run) * pagesPerRun;
             const size_t end = qMin(count, begin + pagesPerRun);
             for (size_t index = begin; index < end; ++index) {
                 check(index, known);
                 if (!same[index])
                     continue;
-                for (const QString &module : records[index]->requests.modules)
-                    runModules[size_t(run)].insert(module);
+                const QStringList &pageModules = records[index]->requests.modules;
+                if (std::find(takenLists.cbegin(), takenLists.cend(), pageModules.constData())
+                    == takenLists.cend()) {
+                    takenLists.push_back(pageModules.constData());
+                    for (const QString &module : pageModules)
+                        runModules[size_t(run)].insert(module);
+                }
                 if (records[index]->requests.searchIndex)
                     runSearchIndex[size_t(run)] = 1;
             }
