@@ -132,8 +132,24 @@ ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *pub
     , m_synchroState(synchroState)
 {}
 
+// The threads that look at the page files and the folder they look into, closed once they end.
+struct ProjectGeneration::PageLook
+{
+    DIR *folder = nullptr;
+    std::atomic_int next{0};
+    std::optional<OwnThreads> threads;
+
+    ~PageLook()
+    {
+        threads.reset();
+        if (folder)
+            ::closedir(folder);
+    }
+};
+
 ProjectGeneration::~ProjectGeneration()
 {
+    finishPageLook();
     releaseMarketOptions();
 }
 
@@ -470,6 +486,11 @@ bool ProjectGeneration::buildWebSite()
         return false;
     // Listed unread: a page that cannot be read is reported when its turn comes.
     const QStringList pages = site->pageFileNames(WebProject::AllPageKinds);
+    // The pages kept as they are take a few file times each, each master and footer looked at
+    // once: looked at on threads of their own while this one makes the pass ready and finds
+    // the pages' records.
+    PassPageFiles pageFiles;
+    lookAtPageFiles(pages, &pageFiles);
     {
         QMutexLocker lock(&m_mutex);
         m_generatedSize = 0;
@@ -519,11 +540,8 @@ bool ProjectGeneration::buildWebSite()
     // A page held in memory may differ from its file: it is written from memory, and kept.
     const QStringList inMemory = site->cachedPageNames();
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
-    // The pages kept as they are take a few file times each, each master and footer looked at
-    // once.
-    PassPageFiles pageFiles;
-    lookAtPageFiles(pages, &pageFiles);
     QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
+    finishPageLook();
     notePagesRewritten(changed);
     // A first pass writes every page: the site's list serves, rather than a copy of it held
     // through the pass.
@@ -1004,42 +1022,51 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
 
 void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles *files)
 {
+    finishPageLook();
     const QString folder = project()->projectContext().webPagesPath();
     files->folder = folder;
+    files->folderInside
+        = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
     m_lookedPages = pages;
     m_pageFingerprints.assign(size_t(pages.size()), std::nullopt);
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
     files->pages = pages;
     files->stamps.assign(size_t(pages.size()), std::nullopt);
+    const int count = int(pages.size());
+    if (count == 0)
+        return;
     const qint64 settledBefore = FileIdentity::settledTime();
+    auto look = std::make_unique<PageLook>();
     // Each name looked at in the folder opened once, rather than by a path from the root built,
     // encoded and walked again for every page (a tenth of the look's time on a large site). A
     // folder that cannot be opened so is looked into by path.
-    DIR *opened = ::opendir(QFile::encodeName(folder).constData());
-    const auto closeFolder = qScopeGuard([opened] {
-        if (opened)
-            ::closedir(opened);
+    look->folder = ::opendir(QFile::encodeName(folder).constData());
+    const int descriptor = look->folder ? ::dirfd(look->folder) : -1;
+    PageLook *running = look.get();
+    const auto lookAt = [this, files, folder, descriptor, settledBefore](int index) {
+        // Not through a symbolic link: only a file itself is known to lie in its folder.
+        const QString &page = m_lookedPages.at(index);
+        struct stat status;
+        const int looked = descriptor >= 0 && !page.startsWith(QLatin1Char('/'))
+                               ? ::fstatat(descriptor, QFile::encodeName(page).constData(), &status,
+                                           AT_SYMLINK_NOFOLLOW)
+                               : ::lstat(QFile::encodeName(folder + page).constData(), &status);
+        if (looked != 0 || !S_ISREG(status.st_mode))
+            return;
+        files->stamps[size_t(index)] = PageSummaryList::fileStamp(status);
+        m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
+    };
+    look->threads.emplace(threadsFor(count, pageFilesPerThread, m_workerCount), [=] {
+        for (int index = running->next++; index < count; index = running->next++)
+            lookAt(index);
     });
-    const int descriptor = opened ? ::dirfd(opened) : -1;
-    runOnOwnThreads(
-        int(pages.size()), pages.size(),
-        [&](int index) {
-            // Not through a symbolic link: only a file itself is known to lie in its folder.
-            const QString &page = pages.at(index);
-            struct stat status;
-            const int looked = descriptor >= 0 && !page.startsWith(QLatin1Char('/'))
-                                   ? ::fstatat(descriptor, QFile::encodeName(page).constData(),
-                                               &status, AT_SYMLINK_NOFOLLOW)
-                                   : ::lstat(QFile::encodeName(folder + page).constData(), &status);
-            if (looked != 0 || !S_ISREG(status.st_mode))
-                return;
-            files->stamps[size_t(index)] = PageSummaryList::fileStamp(status);
-            m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
-        },
-        pageFilesPerThread);
-    files->folderInside
-        = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
+    m_pageLook = std::move(look);
+}
+
+void ProjectGeneration::finishPageLook()
+{
+    m_pageLook.reset();
 }
 
 QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
@@ -1093,6 +1120,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         claims = std::vector<const QStringList *>();
         std::partial_sum(offsets.cbegin(), offsets.cend(), offsets.begin());
         built.assign(offsets[count], nullptr);
+        finishPageLook();
         // Read only, on threads, as a large site has tens of thousands of sources and files to
         // compare. A thread takes a run of pages at a time, which share their masters and
         // footers and link mostly to the same pages (the menus', their neighbours'): each such

@@ -171,9 +171,11 @@ private:
     // status taken after settledBefore (FileIdentity::settledTime()).
     static QString fileFingerprint(const QString &path);
     static QString fileFingerprint(const struct stat &status, qint64 settledBefore);
-    // Looks at every page file once, on several threads, before any is read: the writers ask for
-    // the files of the pages they read and link to thousands of times a pass.
+    // Begins the look at every page file, once each, on threads of its own, before any page is
+    // read: the writers ask for the files of the pages they read and link to thousands of times
+    // a pass. finishPageLook() waits for its end; files are the pass's until then.
     void lookAtPageFiles(const QStringList &pages, PassPageFiles *files);
+    void finishPageLook();
     // The page file's fingerprint; for searchIndexSource, the search index's stamp, which pages
     // with a search box show; for a page's name after linkSourcePrefix, its custom name, the one
     // thing of it a link to it shows; for a picture's source (pictureSource()), the
@@ -313,6 +315,9 @@ private:
     // found by its place: a table of a large site's every page took long to fill and to free.
     QStringList m_lookedPages;
     std::vector<std::optional<QString>> m_pageFingerprints;
+    // The look at the page files while it runs.
+    struct PageLook;
+    std::unique_ptr<PageLook> m_pageLook;
     std::mutex m_fingerprintMutex;
     // The lists of modules the pass's page records ask for, each once.
     QSet<QStringList> m_moduleLists;
