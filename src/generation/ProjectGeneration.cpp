@@ -1130,9 +1130,26 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         const bool lookedAt = m_lookedPages.constData() == pages.constData()
                               && size_t(m_pageFingerprints.size()) == count;
         const auto isCurrent = [&](const PageSourceList::Source &source) {
-            // The look at the page files took all but the search index and pages gone.
+            // The look at the page files took all but the pictures, the search index and pages
+            // gone.
             const QString now = sourceFingerprint(source.first);
             return !now.isEmpty() && now == source.second;
+        };
+        // The verdict on each picture, which every run of pages asks for: each run looked at
+        // the site's pictures' files again.
+        QHash<const PageSourceList::Source *, bool> pictureVerdicts;
+        std::mutex pictureVerdictsMutex;
+        const auto isCurrentPicture = [&](const PageSourceList::Source &source) {
+            {
+                const std::lock_guard verdicts(pictureVerdictsMutex);
+                const auto found = pictureVerdicts.constFind(&source);
+                if (found != pictureVerdicts.cend())
+                    return found.value();
+            }
+            const bool current = isCurrent(source);
+            const std::lock_guard verdicts(pictureVerdictsMutex);
+            pictureVerdicts.insert(&source, current);
+            return current;
         };
         const auto check = [&](size_t index, QHash<const PageSourceList::Source *, bool> &known) {
             const PageSourceRecord *record = records[index];
@@ -1152,8 +1169,12 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                     current = !now.isEmpty() && now == source->second;
                 } else {
                     auto verdict = known.constFind(&*source);
-                    if (verdict == known.cend())
-                        verdict = known.insert(&*source, isCurrent(*source));
+                    if (verdict == known.cend()) {
+                        verdict
+                            = known.insert(&*source, source->first.startsWith(pictureSourcePrefix)
+                                                         ? isCurrentPicture(*source)
+                                                         : isCurrent(*source));
+                    }
                     current = verdict.value();
                 }
                 if (!current)
