@@ -137,6 +137,8 @@ struct ProjectGeneration::PageLook
 {
     DIR *folder = nullptr;
     std::atomic_int next{0};
+    // Looks at the files no thread took yet.
+    std::function<void()> lookAtRest;
     std::optional<OwnThreads> threads;
 
     ~PageLook()
@@ -149,7 +151,6 @@ struct ProjectGeneration::PageLook
 
 ProjectGeneration::~ProjectGeneration()
 {
-    finishPageLook();
     releaseMarketOptions();
 }
 
@@ -856,7 +857,16 @@ void ProjectGeneration::runOnOwnThreads(int count, qsizetype items,
                                         const std::function<void(int)> &work,
                                         qsizetype perThread) const
 {
-    runOnThreads(count, threadsFor(items, perThread, m_workerCount), work);
+    // The calling thread takes indexes beside the threads it starts, where it only waited for
+    // them: one thread fewer to start, which on a busy machine may wait for a processor.
+    const int threads = threadsFor(items, perThread, m_workerCount);
+    std::atomic_int next{0};
+    const auto take = [&] {
+        for (int index = next++; index < count; index = next++)
+            work(index);
+    };
+    const OwnThreads others(count > 1 ? threads - 1 : 0, take);
+    take();
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -1057,15 +1067,21 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
         files->stamps[size_t(index)] = PageSummaryList::fileStamp(status);
         m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
     };
-    look->threads.emplace(threadsFor(count, pageFilesPerThread, m_workerCount), [=] {
+    look->lookAtRest = [running, count, lookAt] {
         for (int index = running->next++; index < count; index = running->next++)
             lookAt(index);
-    });
+    };
+    // The calling thread looks at those left when it waits for the look's end.
+    look->threads.emplace(threadsFor(count, pageFilesPerThread, m_workerCount) - 1,
+                          look->lookAtRest);
     m_pageLook = std::move(look);
 }
 
 void ProjectGeneration::finishPageLook()
 {
+    if (!m_pageLook)
+        return;
+    m_pageLook->lookAtRest();
     m_pageLook.reset();
 }
 

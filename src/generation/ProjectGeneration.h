@@ -156,8 +156,9 @@ private:
                             int progressBase = 0,
                             const std::function<void()> &progressed = nullptr);
     // Runs work(index) for each index below count, which hold items small items of work in all
-    // (page files looked at, pages checked), without reporting progress: on up to one thread per
-    // core and per perThread items, or on the calling thread alone for fewer.
+    // (page files looked at, pages checked), without reporting progress: on the calling thread
+    // and threads of their own, up to one in all per core and per perThread items, or on the
+    // calling thread alone for fewer.
     void runOnOwnThreads(int count, qsizetype items, const std::function<void(int)> &work,
                          qsizetype perThread = itemsPerThread) const;
     // The site-wide inputs of every page's document, as one text.
