@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 // A site as a new user has it: the shipped small-business starting site made as the program makes
@@ -114,11 +115,12 @@ inline int writtenFiles(const QString &output)
 constexpr double unchangedGoal = 0.05;
 
 // gen_site as a whole process over a starting site of pageCount pages written into site: a first
-// pass into work, a pass with nothing changed and one after an added page was edited. Prints the
-// figures and returns 1 when the site cannot be made, a run fails or the unchanged pass takes
-// more than 5 % of the first.
+// pass into work and a pass with nothing changed, in runs rounds (each after the first into a
+// folder of its own beside work) whose medians count, then one after an added page was edited.
+// Prints the figures and returns 1 when the site cannot be made, a run fails or the unchanged
+// pass takes more than 5 % of the first.
 inline int measureGeneration(const QString &genSite, const QString &site, const QString &work,
-                             int pageCount)
+                             int pageCount, int runs = 1)
 {
     const auto print = [](const QString &line) {
         std::printf("%s\n", qUtf8Printable(line));
@@ -129,8 +131,15 @@ inline int measureGeneration(const QString &genSite, const QString &site, const 
         print(QStringLiteral("cannot make the starting site: %1").arg(error));
         return 1;
     }
-    const WholeProcess::Times first = WholeProcess::run(genSite, {site, work});
-    const WholeProcess::Times unchanged = WholeProcess::run(genSite, {site, work});
+    QList<WholeProcess::Times> firsts;
+    QList<WholeProcess::Times> unchangedRuns;
+    for (int round = 0; round < runs; ++round) {
+        const QString roundWork = round == 0 ? work : work + QString::number(round);
+        firsts.append(WholeProcess::run(genSite, {site, roundWork}));
+        unchangedRuns.append(WholeProcess::run(genSite, {site, roundWork}));
+    }
+    const WholeProcess::Times first = WholeProcess::median(firsts);
+    const WholeProcess::Times unchanged = WholeProcess::median(unchangedRuns);
     const bool edited = editPage(site, pageCount / 2, &error);
     const WholeProcess::Times afterEdit = WholeProcess::run(genSite, {site, work});
     if (!edited || first.wall < 0 || unchanged.wall < 0 || afterEdit.wall < 0 || first.pass <= 0
@@ -138,18 +147,24 @@ inline int measureGeneration(const QString &genSite, const QString &site, const 
         print(QStringLiteral("a starting-site run failed %1").arg(error));
         return 1;
     }
-    print(QStringLiteral("%1 pages of %2, load %3")
+    print(QStringLiteral("%1 pages of %2, medians of %3 rounds, load %4")
               .arg(pageCount)
               .arg(QLatin1String(description()))
+              .arg(runs)
               .arg(WholeProcess::loadAverage()));
-    const auto row = [&](const char *name, const WholeProcess::Times &times) {
+    // The most files any round's run wrote: an unchanged pass that wrote one is told.
+    const auto row = [&](const char *name, const WholeProcess::Times &times,
+                         const QList<WholeProcess::Times> &rounds) {
+        int written = 0;
+        for (const WholeProcess::Times &round : rounds)
+            written = std::max(written, writtenFiles(round.output));
         print(QStringLiteral("starting site, %1 gen_site: %2; %3 files written")
                   .arg(QLatin1String(name), WholeProcess::text(times))
-                  .arg(writtenFiles(times.output)));
+                  .arg(written));
     };
-    row("first", first);
-    row("unchanged", unchanged);
-    row("one page edited,", afterEdit);
+    row("first", first, firsts);
+    row("unchanged", unchanged, unchangedRuns);
+    row("one page edited,", afterEdit, {afterEdit});
     print(QStringLiteral("starting site, one-edit pass/first pass: %1")
               .arg(afterEdit.pass / first.pass, 0, 'f', 3));
     return goalStatus("starting site, unchanged pass/first pass", unchanged.pass / first.pass,

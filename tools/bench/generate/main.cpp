@@ -17,9 +17,9 @@
 // 100,000 pages the whole first process must also stay within 300 MB.
 //
 // Then a site of as many pages made from the small-business starting site as the program makes
-// it (StartingSite::writeSite) is generated first, unchanged and after one page edited, each as a
-// whole process; the files each run built are printed, and the unchanged pass must take at most
-// 5 % of the first there too.
+// it (StartingSite::writeSite) is generated first and unchanged, each as a whole process, in as
+// many rounds, whose medians count, and after one page edited; the files each run built are
+// printed, and the unchanged pass must take at most 5 % of the first there too.
 //
 // bench_generate --make-site DIR [--pages N] only writes the site into DIR, and
 // bench_generate --list-shapes prints the page shapes, one a line (their boxes, then the master),
@@ -216,6 +216,7 @@ int main(int argc, char *argv[])
     if (growthFrom > 0)
         status |= growthStatus(genSite, site, growthFrom, pageCount, runs, first, dir);
     status |= StartingSite::measureGeneration(genSite, dir.filePath(QStringLiteral("starting/")),
-                                              dir.filePath(QStringLiteral("$starting")), pageCount);
+                                              dir.filePath(QStringLiteral("$starting")), pageCount,
+                                              runs);
     return status;
 }
