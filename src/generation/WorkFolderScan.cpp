@@ -29,10 +29,12 @@ namespace {
 // How many entries a thread takes at least: those a folder's listing looks at, the names of a
 // kept record, which it only hands on, and the folders of a depth, each looked at and most
 // often taken from its record. A thread's start and end cost some tens of microseconds, and
-// on a busy machine a thread waits for a processor before it begins.
+// on a busy machine a thread waits for a processor before it begins: a folder's look and the
+// take of its record cost a few microseconds, and with helpers for each 32 folders a busy
+// machine's scan of a thousand pages' folders waited twice as long for them as it took alone.
 constexpr size_t entriesPerThread = 256;
 constexpr size_t recordNamesPerThread = 2048;
-constexpr size_t foldersPerThread = 32;
+constexpr size_t foldersPerThread = 128;
 
 // How many threads beside the calling one share count items, each taking at least perThread.
 int helpersFor(size_t count, size_t perThread, int helpers)
