@@ -32,10 +32,12 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
             given.push_back(&name);
     }
     // Each name's part, then each part filled by one thread, which walks its names in order:
-    // the first of equal names is the one it finds new.
+    // the first of equal names is the one it finds new. Each of the three steps starts its own
+    // threads: a few thousand names are sooner put in on the calling thread alone, on a busy
+    // machine most of all, where each thread waits for a processor.
     std::vector<unsigned char> parts(given.size());
     std::vector<char> added(given.size(), 0);
-    constexpr size_t namesPerThread = 1024;
+    constexpr size_t namesPerThread = 4096;
     const int threads
         = threadsFor(qint64(given.size()), namesPerThread, QThread::idealThreadCount());
     runOnRanges(given.size(), threads, [&](int, size_t from, size_t to) {
