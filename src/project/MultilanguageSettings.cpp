@@ -1,7 +1,5 @@
 #include "project/MultilanguageSettings.h"
 
-#include <QRegularExpression>
-
 #include "core/xml/XmlMappingContext.h"
 
 QStringList MultilanguageSettings::languages() const
@@ -35,7 +33,28 @@ void MultilanguageSettings::xmlSerialize(XmlMappingContext *ctx)
 
 bool MultilanguageSettings::isSafeLanguageCode(const QString &code)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$"));
-    return pattern.match(code).hasMatch();
+    // Two or three letters, then any parts of a separator and two to eight letters or digits,
+    // and nothing after them. Walked by hand: a pattern was compiled in every process that
+    // generated a site, and its end took a code with a line break after it.
+    const auto isLetter = [](QChar unit) {
+        return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+    };
+    const auto isDigit = [](QChar unit) {
+        return unit >= u'0' && unit <= u'9';
+    };
+    qsizetype at = 0;
+    while (at < code.size() && isLetter(code.at(at)))
+        ++at;
+    if (at < 2 || at > 3)
+        return false;
+    while (at < code.size()) {
+        if (code.at(at) != u'_' && code.at(at) != u'-')
+            return false;
+        const qsizetype start = ++at;
+        while (at < code.size() && (isLetter(code.at(at)) || isDigit(code.at(at))))
+            ++at;
+        if (at - start < 2 || at - start > 8)
+            return false;
+    }
+    return true;
 }
