@@ -29,12 +29,14 @@ namespace {
 // How many entries a thread takes at least: those a folder's listing looks at, the names of a
 // kept record, which it only hands on, and the folders of a depth, each looked at and most
 // often taken from its record. A thread's start and end cost some tens of microseconds, and
-// on a busy machine a thread waits for a processor before it begins: a folder's look and the
-// take of its record cost a few microseconds, and with helpers for each 32 folders a busy
-// machine's scan of a thousand pages' folders waited twice as long for them as it took alone.
+// on a busy machine a thread waits for a processor before it begins. A folder the last scan
+// kept a record of is most often only looked at and its record taken, a few microseconds: with
+// helpers for each 32 such folders, a busy machine's scan of a thousand pages' folders waited
+// twice as long for them as it took alone, where each folder to read pays for them.
 constexpr size_t entriesPerThread = 256;
 constexpr size_t recordNamesPerThread = 2048;
-constexpr size_t foldersPerThread = 128;
+constexpr size_t foldersPerThread = 32;
+constexpr size_t recordedFoldersPerThread = 128;
 
 // How many threads beside the calling one share count items, each taking at least perThread.
 int helpersFor(size_t count, size_t perThread, int helpers)
@@ -122,6 +124,10 @@ public:
         ++m_taken;
         return std::move(found->second);
     }
+
+    // Whether the file holds a record of the folder at prefix, whether or not it stands for the
+    // folder now.
+    bool recordsFolder(const QString &prefix) const { return m_records.count(prefix) > 0; }
 
     // Whether the record of the folder at prefix is that of the folder with this identity.
     bool holds(const QString &prefix, const FileIdentity &identity) const
@@ -565,8 +571,14 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
                     listings[size_t(i)]
                         = listFolder(m_folder, depth.at(i), 0, visit, kept, settledBefore);
             };
-            const OwnThreads others(helpersFor(size_t(depth.size()), foldersPerThread, helpers),
-                                    list);
+            const auto recorded = size_t(
+                std::count_if(depth.cbegin(), depth.cend(), [&kept](const QString &prefix) {
+                    return kept.recordsFolder(prefix);
+                }));
+            const OwnThreads others(
+                std::max(helpersFor(size_t(depth.size()) - recorded, foldersPerThread, helpers),
+                         helpersFor(recorded, recordedFoldersPerThread, helpers)),
+                list);
             list();
         }
         QStringList below;
