@@ -31,6 +31,12 @@ bool PageFile::open(const QString &path)
 {
     discard();
     m_path = path;
+    if (m_unnamed.open(path, 0666))
+        return true;
+    if (!UnnamedFile::isUnsupported(errno)) {
+        m_errorString = QStringLiteral("cannot write %1: %2").arg(path, qt_error_string(errno));
+        return false;
+    }
     auto file = std::make_unique<QFile>(path);
     m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
     // The folder is looked at only when the page could not be made: on a pass's every page, it
@@ -52,6 +58,19 @@ bool PageFile::open(const QString &path)
 
 bool PageFile::finish(const QByteArray &bytes)
 {
+    if (m_unnamed.isOpen()) {
+        if (!FileSystemUtil::writeWhole(m_unnamed.handle(), bytes.constData(), bytes.size())) {
+            const int error = errno;
+            m_unnamed.close();
+            m_errorString
+                = QStringLiteral("cannot write %1: %2").arg(m_path, qt_error_string(error));
+            return false;
+        }
+        if (m_unnamed.name())
+            return true;
+        m_errorString = QStringLiteral("cannot replace %1").arg(m_path);
+        return false;
+    }
     if (!m_file)
         return false;
     const std::unique_ptr<QFile> file = std::move(m_file);
@@ -81,6 +100,7 @@ bool PageFile::finish(const QByteArray &bytes)
 
 void PageFile::discard()
 {
+    m_unnamed.close();
     if (m_file)
         m_file->remove();
     m_file.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/UnnamedFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,10 +14,12 @@
 
 class QFile;
 
-// One page file being written. A page new to its folder is made in place: there is no earlier
-// page to keep, and one that fails or is discarded is removed as a temporary file would be. Over
-// an earlier page, it is written beside it and renamed over it at the end: the earlier page stays
-// whole until then, and a file linked elsewhere is never written into.
+// One page file being written. It is written unnamed and named at the end: a page never shows
+// half written, over an earlier one or new, even when the pass is killed. Where the file system
+// makes no unnamed files, a page new to its folder is made in place (one that fails or is
+// discarded is removed as a temporary file would be), and over an earlier page it is written
+// beside it and renamed over it at the end. The earlier page stays whole until then, and a file
+// linked elsewhere is never written into.
 class PageFile
 {
 public:
@@ -27,7 +31,7 @@ public:
     // Makes the file's folders when missing and opens it; false, with the reason in
     // errorString(), when it cannot be made.
     bool open(const QString &path);
-    bool isOpen() const { return bool(m_file); }
+    bool isOpen() const { return m_unnamed.isOpen() || m_file; }
     // Writes bytes as the whole file and puts it in place; false, the file removed and the
     // earlier one intact, with the reason in errorString(), when it cannot be written whole.
     bool finish(const QByteArray &bytes);
@@ -40,6 +44,7 @@ public:
 
 private:
     QString m_path;
+    UnnamedFile m_unnamed;
     std::unique_ptr<QFile> m_file;
     bool m_inPlace = false;
     QString m_errorString;

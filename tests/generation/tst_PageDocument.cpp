@@ -161,7 +161,7 @@ private slots:
     void analyticsCode_data();
     void analyticsCode();
     void pageFileClash();
-    void openFailureReported();
+    void strayTemporaryNameInTheWay();
     void browserConsole();
     void backgroundPictureFollowsItsMode_data();
     void backgroundPictureFollowsItsMode();
@@ -564,15 +564,16 @@ void tst_PageDocument::pageFileClash()
              qPrintable(m_site->console.join('\n')));
 }
 
-void tst_PageDocument::openFailureReported()
+void tst_PageDocument::strayTemporaryNameInTheWay()
 {
-    // A folder in the way of the file that replaces the earlier page.
+    // A folder where an earlier way of writing pages put the file that replaced a page: the page
+    // is written unnamed and replaces the earlier one all the same.
     const QByteArray earlier = "<html>earlier page</html>";
     QVERIFY(TestFiles::writeFile(m_site->workPath() + "index.html", earlier));
     QVERIFY(QDir().mkpath(m_site->workPath() + "index.html.part/x"));
     QVERIFY(m_site->run());
-    QVERIFY(m_site->pass->failedFiles().contains("index.html"));
-    QCOMPARE(TestFiles::readFile(m_site->workPath() + "index.html"), earlier);
+    QVERIFY(m_site->pass->failedFiles().isEmpty());
+    QVERIFY(TestFiles::readFile(m_site->workPath() + "index.html").startsWith("<!DOCTYPE"));
     QVERIFY(QFileInfo::exists(m_site->workPath() + "index_en.html"));
 }
 

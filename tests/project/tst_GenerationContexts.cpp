@@ -300,13 +300,19 @@ void tst_GenerationContexts::pageFileBytesAsQtEncodesThem()
 void tst_GenerationContexts::closeFailureKeepsEarlierPage_data()
 {
     QTest::addColumn<QByteArray>("earlier");
-    QTest::newRow("earlier page") << QByteArray("<html>earlier page</html>");
-    QTest::newRow("new page") << QByteArray();
+    // Killed once the page is written to, before it is closed, rather than failing to write.
+    QTest::addColumn<bool>("killed");
+    const QByteArray earlier("<html>earlier page</html>");
+    QTest::newRow("earlier page") << earlier << false;
+    QTest::newRow("new page") << QByteArray() << false;
+    QTest::newRow("killed over an earlier page") << earlier << true;
+    QTest::newRow("killed writing a new page") << QByteArray() << true;
 }
 
 void tst_GenerationContexts::closeFailureKeepsEarlierPage()
 {
     QFETCH(QByteArray, earlier);
+    QFETCH(bool, killed);
     const QString folder
         = m_dir.filePath(QStringLiteral("limited-%1").arg(QTest::currentDataTag()));
     const QString path = folder + "/page.html";
@@ -326,6 +332,8 @@ void tst_GenerationContexts::closeFailureKeepsEarlierPage()
         if (!page.open(path))
             _exit(2);
         page.append(QString(20000, QLatin1Char('x')));
+        if (killed)
+            raise(SIGKILL);
         const bool closed = page.close();
         // The message names the cause the system gave.
         const bool named = page.errorString().contains(qt_error_string(EFBIG));
@@ -333,14 +341,19 @@ void tst_GenerationContexts::closeFailureKeepsEarlierPage()
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 1);
+    if (killed) {
+        QVERIFY(WIFSIGNALED(status));
+    } else {
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+    }
     // Neither a part of the page nor a temporary file is left.
+    const QDir::Filters files = QDir::Files | QDir::Hidden;
     if (earlier.isEmpty()) {
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(folder).entryList(files), QStringList());
     } else {
         QCOMPARE(readAll(path), earlier);
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"page.html"}));
+        QCOMPARE(QDir(folder).entryList(files), QStringList({"page.html"}));
     }
 }
 

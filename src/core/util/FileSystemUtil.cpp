@@ -2,6 +2,7 @@
 
 #include "core/language/LanguageManager.h"
 #include "core/util/Crc16.h"
+#include "core/util/UnnamedFile.h"
 #include "core/util/Util.h"
 
 #include <QCoreApplication>
@@ -79,18 +80,34 @@ QFile::Permissions filePermissions(mode_t mode)
     return permissions;
 }
 
-// Makes path as a new file with the given permissions (whatever the process's mask) and lets
-// write fill it through its descriptor: whether it was written whole, a failed file removed.
-// Nothing when the file could not be made, mostly because it exists. The folders are looked at and
-// made only then: on a pass's every file but the first of a folder, they are there. QFile opens and
-// closes the file: a call of close() here would be bound at the link to the first library that
-// exports one, the web engine's before the C library's, and the site generator would load the web
-// engine. The file is made with the permissions asked for, which the mask can only narrow: they
-// are set again only when it did; set at every file, they cost a change of the new file's record
-// in the file system's journal for each picture and script of a pass.
+// Whether the descriptor's file has the permissions, which the process's mask may have narrowed
+// as it was made: they are set again only then; set at every file, they cost a change of the new
+// file's record in the file system's journal for each picture and script of a pass.
+bool grantPermissions(int descriptor, mode_t permissions)
+{
+    struct stat status;
+    return (::fstat(descriptor, &status) == 0 && (status.st_mode & 07777) == permissions)
+           || ::fchmod(descriptor, permissions) == 0;
+}
+
+// Makes path as a whole file with the given permissions (whatever the process's mask) that write
+// fills through its descriptor: whether it was written whole and put in place. It is written
+// unnamed and named once whole, replacing a file there in one step, so that no reader and no
+// interrupted pass ever finds it half written. Where the file system makes no unnamed files, a
+// file new to its folder is written in place (a failed one removed), and nothing is done for one
+// that exists: the caller replaces it through a temporary file. QFile opens and closes that file:
+// a call of close() here would be bound at the link to the first library that exports one, the
+// web engine's before the C library's, and the site generator would load the web engine.
 std::optional<bool> writeNewFile(const QString &path, mode_t permissions,
                                  const std::function<bool(int descriptor)> &write)
 {
+    UnnamedFile unnamed;
+    if (unnamed.open(path, permissions)) {
+        return grantPermissions(unnamed.handle(), permissions) && write(unnamed.handle())
+               && unnamed.name();
+    }
+    if (!UnnamedFile::isUnsupported(errno))
+        return false;
     QFile file(path);
     const QFile::Permissions asked = filePermissions(permissions);
     bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, asked);
@@ -100,11 +117,7 @@ std::optional<bool> writeNewFile(const QString &path, mode_t permissions,
     }
     if (!made)
         return std::nullopt;
-    struct stat status;
-    const bool permitted
-        = (::fstat(file.handle(), &status) == 0 && (status.st_mode & 07777) == permissions)
-          || ::fchmod(file.handle(), permissions) == 0;
-    const bool written = permitted && write(file.handle());
+    const bool written = grantPermissions(file.handle(), permissions) && write(file.handle());
     file.close();
     if (written && file.error() == QFileDevice::NoError)
         return true;

@@ -57,12 +57,14 @@ public:
     // file.
     static bool writeWhole(int handle, const char *data, qint64 size);
 
-    // The writes of a generation pass into its work folder, for files rebuilt at will. A file new
-    // to its folder is written in place, as the pass writes its pages: there is no earlier file
-    // to keep, a failed one is removed, and the temporary file, its link and its renaming would
-    // cost most of the time of a small file. An existing file is replaced as writeFile() and
-    // copyFile() do it. writeWorkFile() makes the file readable by all, as writeFile() does;
-    // copyToWorkFile() gives the copy the source's permissions, as copyFile() does.
+    // The writes of a generation pass into its work folder, for files rebuilt at will. A file is
+    // written unnamed and named once whole, as the pass writes its pages: a new one costs no
+    // temporary name and renaming, which would take most of the time of a small file, and an
+    // existing one is replaced in one step. Where the file system makes no unnamed files, a new
+    // one is written in place (a failed one removed) and an existing one is replaced as
+    // writeFile() and copyFile() do it. writeWorkFile() makes the file readable by all, as
+    // writeFile() does; copyToWorkFile() gives the copy the source's permissions, as copyFile()
+    // does.
     static bool writeWorkFile(const QString &path, const QByteArray &data);
     static bool copyToWorkFile(const QString &source, const QString &target);
     // A file read once for several copies of it (a picture under the names of the pages that
