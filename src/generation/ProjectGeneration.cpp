@@ -1550,8 +1550,10 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
     const QString filesPath = project()->projectContext().filesPath();
     const QStringList generated = generatedFiles();
     // A path only for the files looked at: a large site's folder holds hundreds of thousands that
-    // its scan counted, whose names are walked on several threads.
-    constexpr qint64 namesPerThread = 16384;
+    // its scan counted, whose names are walked on several threads. Without a scan every file is
+    // looked at, a thousand times the time of a name passed over: on one thread, the looks at a
+    // first pass's few thousand files were a good part of its wall time.
+    const qint64 namesPerThread = scannedSize ? 16384 : 256;
     const int threads = threadsFor(generated.size(), namesPerThread, QThread::idealThreadCount());
     std::vector<qint64> sizes(size_t(threads), 0);
     runOnRanges(size_t(generated.size()), threads, [&](int thread, size_t from, size_t to) {
