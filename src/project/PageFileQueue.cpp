@@ -37,6 +37,11 @@ bool PageFile::open(const QString &path)
         m_errorString = QStringLiteral("cannot write %1: %2").arg(path, qt_error_string(errno));
         return false;
     }
+    return openByName(path);
+}
+
+bool PageFile::openByName(const QString &path)
+{
     auto file = std::make_unique<QFile>(path);
     m_inPlace = file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
     // The folder is looked at only when the page could not be made: on a pass's every page, it
@@ -68,8 +73,12 @@ bool PageFile::finish(const QByteArray &bytes)
         }
         if (m_unnamed.name())
             return true;
-        m_errorString = QStringLiteral("cannot replace %1").arg(m_path);
-        return false;
+        if (!UnnamedFile::isUnsupported(errno)) {
+            m_errorString = QStringLiteral("cannot replace %1").arg(m_path);
+            return false;
+        }
+        if (!openByName(m_path))
+            return false;
     }
     if (!m_file)
         return false;

@@ -43,6 +43,9 @@ public:
     static bool write(const QString &path, const QByteArray &bytes, QString *errorString);
 
 private:
+    // Opens the file by its name, or beside it over an earlier page.
+    bool openByName(const QString &path);
+
     QString m_path;
     UnnamedFile m_unnamed;
     std::unique_ptr<QFile> m_file;

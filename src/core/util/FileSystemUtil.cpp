@@ -80,6 +80,18 @@ QFile::Permissions filePermissions(mode_t mode)
     return permissions;
 }
 
+// The permissions of the files a pass writes, and of those written whole from bytes: readable by
+// all, as the copies beside them.
+constexpr mode_t readableByAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+
+// Writes the bytes whole to a descriptor.
+std::function<bool(int descriptor)> bytesWriter(const QByteArray &data)
+{
+    return [&data](int descriptor) {
+        return FileSystemUtil::writeWhole(descriptor, data.constData(), data.size());
+    };
+}
+
 // Whether the descriptor's file has the permissions, which the process's mask may have narrowed
 // as it was made: they are set again only then; set at every file, they cost a change of the new
 // file's record in the file system's journal for each picture and script of a pass.
@@ -91,9 +103,26 @@ bool grantPermissions(int descriptor, mode_t permissions)
 }
 
 // Makes path as a whole file with the given permissions (whatever the process's mask) that write
-// fills through its descriptor: whether it was written whole and put in place. It is written
-// unnamed and named once whole, replacing a file there in one step, so that no reader and no
-// interrupted pass ever finds it half written. Where the file system makes no unnamed files, a
+// fills through its descriptor: whether it was written whole and put in place, errno telling why
+// not. It is written unnamed and named once whole, replacing a file there in one step, so that no
+// reader and no interrupted pass ever finds it half written, with no temporary name to make,
+// rename and clear away. Nothing where unnamed files cannot be made or named: write may then have
+// been called, and is called again by the way the caller writes the file instead.
+std::optional<bool> writeUnnamed(const QString &path, mode_t permissions,
+                                 const std::function<bool(int descriptor)> &write)
+{
+    UnnamedFile unnamed;
+    if (unnamed.open(path, permissions)) {
+        if (grantPermissions(unnamed.handle(), permissions) && write(unnamed.handle())
+            && unnamed.name())
+            return true;
+    }
+    if (UnnamedFile::isUnsupported(errno))
+        return std::nullopt;
+    return false;
+}
+
+// The file written as writeUnnamed() writes it. Where the file system makes no unnamed files, a
 // file new to its folder is written in place (a failed one removed), and nothing is done for one
 // that exists: the caller replaces it through a temporary file. QFile opens and closes that file:
 // a call of close() here would be bound at the link to the first library that exports one, the
@@ -101,13 +130,8 @@ bool grantPermissions(int descriptor, mode_t permissions)
 std::optional<bool> writeNewFile(const QString &path, mode_t permissions,
                                  const std::function<bool(int descriptor)> &write)
 {
-    UnnamedFile unnamed;
-    if (unnamed.open(path, permissions)) {
-        return grantPermissions(unnamed.handle(), permissions) && write(unnamed.handle())
-               && unnamed.name();
-    }
-    if (!UnnamedFile::isUnsupported(errno))
-        return false;
+    if (const std::optional<bool> written = writeUnnamed(path, permissions, write))
+        return written;
     QFile file(path);
     const QFile::Permissions asked = filePermissions(permissions);
     bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, asked);
@@ -324,6 +348,38 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination,
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(in.errorString());
+    struct stat status;
+    if (::fstat(in.handle(), &status) == 0) {
+        QString reason;
+        const std::optional<bool> copied
+            = writeUnnamed(target, status.st_mode & 07777, [&](int descriptor) {
+                  char buffer[65536];
+                  qint64 done = 0;
+                  for (;;) {
+                      const qint64 count = in.read(buffer, sizeof buffer);
+                      if (count < 0) {
+                          reason = in.errorString();
+                          return false;
+                      }
+                      if (count == 0)
+                          return true;
+                      if (!writeWhole(descriptor, buffer, count))
+                          return false;
+                      done += count;
+                      if (progress && !progress(done)) {
+                          reason = QStringLiteral("Cancelled");
+                          return false;
+                      }
+                  }
+              });
+        if (copied) {
+            if (!*copied)
+                fail(reason.isEmpty() ? qt_error_string(errno) : reason);
+            return *copied;
+        }
+        if (!in.seek(0))
+            return fail(in.errorString());
+    }
     const QFileInfo targetInfo(target);
     QTemporaryFile out(targetInfo.absolutePath() + QLatin1String("/.copy-XXXXXX"));
     if (!out.open())
@@ -349,6 +405,8 @@ bool FileSystemUtil::copyFile(const QString &source, const QString &destination,
 
 bool FileSystemUtil::writeFile(const QString &path, const QByteArray &data)
 {
+    if (const std::optional<bool> written = writeUnnamed(path, readableByAll, bytesWriter(data)))
+        return *written;
     makePath(path);
     const QFileInfo targetInfo(path);
     QTemporaryFile out(targetInfo.absolutePath() + QLatin1String("/.copy-XXXXXX"));
@@ -385,10 +443,7 @@ bool FileSystemUtil::writeWhole(int handle, const char *data, qint64 size)
 
 bool FileSystemUtil::writeWorkFile(const QString &path, const QByteArray &data)
 {
-    const mode_t readableByAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-    const std::optional<bool> written = writeNewFile(path, readableByAll, [&data](int descriptor) {
-        return writeWhole(descriptor, data.constData(), data.size());
-    });
+    const std::optional<bool> written = writeNewFile(path, readableByAll, bytesWriter(data));
     return written ? *written : writeFile(path, data);
 }
 
@@ -403,6 +458,9 @@ bool FileSystemUtil::copyToWorkFile(const QString &source, const QString &target
     const mode_t permissions = status.st_mode & 0777;
     const int handle = in.handle();
     const std::optional<bool> copied = writeNewFile(target, permissions, [handle](int descriptor) {
+        // From the start: a copy that could not be named unnamed is made again by name.
+        if (::lseek(handle, 0, SEEK_SET) != 0)
+            return false;
         char buffer[65536];
         for (;;) {
             const ssize_t count = ::read(handle, buffer, sizeof buffer);
@@ -436,9 +494,7 @@ bool FileSystemUtil::copyToWorkFile(const CopySource &source, const QString &pat
                                     const QString &target)
 {
     const std::optional<bool> copied
-        = writeNewFile(target, mode_t(source.permissions), [&source](int descriptor) {
-              return writeWhole(descriptor, source.bytes.constData(), source.bytes.size());
-          });
+        = writeNewFile(target, mode_t(source.permissions), bytesWriter(source.bytes));
     return copied ? *copied : copyFile(path, target);
 }
 

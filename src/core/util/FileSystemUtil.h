@@ -30,8 +30,8 @@ public:
     static bool makePath(const QString &path);
 
     // Copies a file; a destination ending with "/" is a folder that receives the source's name.
-    // The copy is written beside the destination and then replaces it, so a failed copy leaves
-    // an existing destination intact.
+    // The copy is written beside the destination, unnamed where the file system allows it, and
+    // then replaces it, so a failed copy leaves an existing destination intact.
     static bool copyFile(const QString &source, const QString &destination);
     // The same copy, telling progress the bytes copied so far after each block; it stops when
     // progress answers false. A failure or a stop leaves the destination as it was and puts the
@@ -39,9 +39,10 @@ public:
     static bool copyFile(const QString &source, const QString &destination,
                          const std::function<bool(qint64)> &progress, QString *errorText);
 
-    // Writes data as the whole content of a file through a temporary file beside it that then
-    // replaces it, creating the missing folders; every write is checked, nothing is synced to
-    // disk (for files that can be rebuilt at will). False, the earlier file intact, on failure.
+    // Writes data as the whole content of a file through a temporary file beside it (unnamed
+    // where the file system allows it) that then replaces it, creating the missing folders; every
+    // write is checked, nothing is synced to disk (for files that can be rebuilt at will). False,
+    // the earlier file intact, on failure.
     static bool writeFile(const QString &path, const QByteArray &data);
 
     // The whole content of a plain file, read with one look at it: a file object looks at a file

@@ -17,6 +17,8 @@ namespace {
 // Set once linking a descriptor by itself was refused (it takes a privilege): the files are then
 // linked through their entry in /proc.
 std::atomic<bool> emptyPathRefused{false};
+// Set once a file could not be linked through /proc either: no unnamed file is made any more.
+std::atomic<bool> namingRefused{false};
 
 int linkDescriptor(int handle, const QByteArray &path)
 {
@@ -28,7 +30,15 @@ int linkDescriptor(int handle, const QByteArray &path)
         emptyPathRefused = true;
     }
     const QByteArray entry = "/proc/self/fd/" + QByteArray::number(handle);
-    return ::linkat(AT_FDCWD, entry.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW);
+    if (::linkat(AT_FDCWD, entry.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    // Also told when the folder went meanwhile: the files are then written by name, as they are
+    // where no unnamed file is made.
+    if (errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV) {
+        namingRefused = true;
+        errno = EOPNOTSUPP;
+    }
+    return -1;
 }
 
 // A name beside path that interrupted writes are known by, so that one left by a killed process
@@ -55,6 +65,10 @@ bool UnnamedFile::open(const QString &path, mode_t permissions)
     close();
     m_path = QFile::encodeName(path);
     const QByteArray folder = m_path.left(m_path.lastIndexOf('/') + 1);
+    if (namingRefused.load(std::memory_order_relaxed)) {
+        errno = EOPNOTSUPP;
+        return false;
+    }
     const int flags = O_TMPFILE | O_WRONLY | O_CLOEXEC;
     m_handle = ::open(folder.isEmpty() ? "." : folder.constData(), flags, permissions);
     // The folders are made only then: on a pass's every file but the first of a folder, they are

@@ -23,7 +23,9 @@ public:
     // Makes the file for path, with the permissions as far as the process's mask allows them,
     // making the missing folders of path. False, with errno set, when it cannot be made.
     bool open(const QString &path, mode_t permissions);
-    // Whether the error of a failed open() means the file system makes no unnamed files.
+    // Whether the error of a failed open() or name() means that unnamed files cannot be made or
+    // named here: the file is then to be written by name. Once a file could not be named for
+    // want of the means (no /proc to name it through), open() refuses every further one.
     static bool isUnsupported(int error);
     bool isOpen() const { return m_handle >= 0; }
     int handle() const { return m_handle; }
