@@ -2,6 +2,7 @@
 
 #include "core/util/Crc16.h"
 #include "core/util/FileSystemUtil.h"
+#include "core/util/OwnThreads.h"
 #include "project/ApplicationSettings.h"
 #include "project/GenerationServices.h"
 #include "project/GlobalHTMLGenerationContext.h"
@@ -10,8 +11,10 @@
 #include "project/WebProject.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +131,15 @@ void ProjectFileResources::addRequiredFiles(GlobalHTMLGenerationContext *ctx,
     }
     generated.append(SitemapContainer::sitemapFileName);
     const QString root = folder();
+    // The files to copy, after the look at each: their copies, on the calling thread one after
+    // the other, were a good part of a first pass's wall time after its pages.
+    struct Copy
+    {
+        QString path;
+        QString source;
+        QString target;
+    };
+    QList<Copy> copies;
     for (const MultilangResourceReference &entry : m_resources.items) {
         const QString path = entry.syncPublication();
         if (std::any_of(excluded.cbegin(), excluded.cend(),
@@ -145,8 +157,23 @@ void ProjectFileResources::addRequiredFiles(GlobalHTMLGenerationContext *ctx,
         if (unchanged)
             continue;
         const QString target = generation->outputPath(path);
-        if (target.isEmpty() || !FileSystemUtil::copyFile(root + entry.key(), target))
+        if (target.isEmpty())
             generation->reportFailure(path);
+        else
+            copies.append({path, root + entry.key(), target});
+    }
+    // Each copy makes a file, which on a loaded machine takes as long as a few thousand small
+    // items of work: a thread per few files.
+    constexpr qint64 copiesPerThread = 4;
+    std::vector<char> copied(size_t(copies.size()), 0);
+    const int threads = threadsFor(copies.size(), copiesPerThread, QThread::idealThreadCount());
+    runOnThreads(int(copies.size()), threads, [&](int index) {
+        const Copy &copy = copies.at(index);
+        copied[size_t(index)] = FileSystemUtil::copyFile(copy.source, copy.target);
+    });
+    for (qsizetype index = 0; index < copies.size(); ++index) {
+        if (!copied[size_t(index)])
+            generation->reportFailure(copies.at(index).path);
     }
 }
 
