@@ -111,15 +111,16 @@ bool grantPermissions(int descriptor, mode_t permissions)
 std::optional<bool> writeUnnamed(const QString &path, mode_t permissions,
                                  const std::function<bool(int descriptor)> &write)
 {
+    // Only a failure to make or name the file is one of the means; one of write's is its own.
+    const auto refused = [] {
+        return UnnamedFile::isUnsupported(errno) ? std::nullopt : std::optional<bool>(false);
+    };
     UnnamedFile unnamed;
-    if (unnamed.open(path, permissions)) {
-        if (grantPermissions(unnamed.handle(), permissions) && write(unnamed.handle())
-            && unnamed.name())
-            return true;
-    }
-    if (UnnamedFile::isUnsupported(errno))
-        return std::nullopt;
-    return false;
+    if (!unnamed.open(path, permissions))
+        return refused();
+    if (!grantPermissions(unnamed.handle(), permissions) || !write(unnamed.handle()))
+        return false;
+    return unnamed.name() ? std::optional<bool>(true) : refused();
 }
 
 // The file written as writeUnnamed() writes it. Where the file system makes no unnamed files, a
