@@ -23,15 +23,15 @@ public:
     const QString &name() const { return m_name; }
     // The name of an element, as a table of elements orders them.
     static const QString &nameOf(const SynchroElement &element) { return element.m_name; }
-    QString id() const { return QString::fromUtf8(m_id.view()); }
+    QString id() const;
     // Whether the element has an id, whether it has that one and whether it has the other's,
     // each without making the id's text.
     bool hasId() const { return !m_id.isEmpty(); }
-    bool hasId(const QString &id) const
+    bool hasId(const QString &id) const;
+    bool hasSameId(const SynchroElement &other) const
     {
-        return QAnyStringView::equal(QUtf8StringView(m_id.view()), id);
+        return m_hexAt == other.m_hexAt && m_id == other.m_id;
     }
-    bool hasSameId(const SynchroElement &other) const { return m_id == other.m_id; }
     bool isUsed() const { return m_used; }
     void setUsed(bool used) { m_used = used; }
     bool isUnchanged() const { return m_unchanged; }
@@ -60,7 +60,11 @@ private:
         QString remotePath;
         QByteArray content;
     };
-    static ShortBytes idBytes(const QString &id);
+    // The id's UTF-8 as the element holds it: the hexadecimal digits that end it, when there
+    // are any, two to a byte, from the place noted in m_hexAt.
+    void setId(QByteArrayView utf8);
+    // The id's UTF-8 written into text, as long as the id.
+    template<typename Text> void idInto(Text &text) const;
     Upload &upload()
     {
         if (!m_upload)
@@ -71,7 +75,12 @@ private:
     QString m_name;
     // In UTF-8: ids are ASCII nearly always, and a large site's state holds hundreds of
     // thousands of them through a whole generation, held in two bytes a character as texts.
+    // Those of pages and pictures end in a content hash of forty hexadecimal digits, which take
+    // twenty bytes as bytes: the id is then held in the element, without a block of its own.
     ShortBytes m_id;
+    // Where the packed digits begin in m_id; noHex when the id ends in none.
+    static constexpr quint8 noHex = 0xff;
+    quint8 m_hexAt = noHex;
     bool m_used = false;
     bool m_unchanged = false;
     QSharedDataPointer<Upload> m_upload;

@@ -28,7 +28,7 @@ QByteArray bytesOf(int size)
 }
 
 // The sizes either side of what the object holds in place.
-const QList<int> sizes{0, 1, 22, 23, 24, 66, 300};
+const QList<int> sizes{0, 1, 46, 47, 48, 66, 300};
 
 } // namespace
 

@@ -418,6 +418,22 @@ void tst_SynchronizationStatus::idsKeptWhole_data()
     QTest::newRow("ASCII") << QString("#0#0#1doqdym8g02kliikwa8s#ff9348de7c10cb97ac2301092e65");
     QTest::newRow("accents") << QString::fromUtf8("fr#d\u00e9j\u00e0#1#\u00e9t\u00e9");
     QTest::newRow("beyond Latin-1") << QString::fromUtf8("\u4e2d\u6587#\U0001F600#0");
+    // Ids that end in hexadecimal digits, as those of pages and pictures end in a content hash.
+    QTest::newRow("page") << QString(
+        "#0#0#1di9mj94002kljwtnqpt#cd972cb76632e3fc538ee7448470ca4f50f07857");
+    QTest::newRow("picture") << QString(
+        "xd8fggja02kljwtgocu#026ad7705f4c42f391dd74039264943926255cdc");
+    QTest::newRow("odd count of digits") << QString("a#0fe4e2a4fb687f435e3");
+    QTest::newRow("digits only") << QString("0123456789abcdef");
+    QTest::newRow("one digit") << QString("7");
+    QTest::newRow("upper case digits") << QString("x#CD972CB76632E3FC538EE7448470CA4F50F07857");
+    QTest::newRow("mixed case digits") << QString("x#cd972cb76632e3fC538ee7448470ca4f50f07857");
+    QTest::newRow("digits after accents")
+        << QString::fromUtf8("fr#d\u00e9j\u00e0#1#cd972cb76632e3fc538ee7448470ca4f50f07857");
+    QTest::newRow("longer than the element holds")
+        << QString("fr#a-target-of-a-long-name#1#1di9mj94002kljwtnqpt#"
+                   "cd972cb76632e3fc538ee7448470ca4f50f07857cd972cb76632e3fc538ee7448470ca4f5");
+    QTest::newRow("long prefix") << QString(300, QChar('z')) + "#cd972cb76632e3fc";
 }
 
 void tst_SynchronizationStatus::idsKeptWhole()
@@ -434,6 +450,14 @@ void tst_SynchronizationStatus::idsKeptWhole()
     QCOMPARE(element.hasId(id.chopped(qMin(id.size(), qsizetype(1)))), id.isEmpty());
     QVERIFY(element.hasSameId(SynchroElement("b.html", id)));
     QVERIFY(!element.hasSameId(SynchroElement("a.html", id + "x")));
+    // A digit more or another last digit makes another id, however the digits are held.
+    const QString otherLast
+        = id.isEmpty() ? QString("1") : id.chopped(1) + (id.endsWith('1') ? "2" : "1");
+    for (const QString &other : {id + "0", id + "00", otherLast}) {
+        QVERIFY2(!element.hasId(other), qPrintable(other));
+        QVERIFY2(!element.hasSameId(SynchroElement("a.html", other)), qPrintable(other));
+        QCOMPARE(SynchroElement("a.html", other).id(), other);
+    }
 
     // A state keeps it through its file, and finds it unchanged there.
     WebSiteSynchronizationStatus state;

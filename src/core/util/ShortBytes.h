@@ -8,8 +8,9 @@
 #include <utility>
 
 // A few bytes held in the object itself, more in a block of their own size. A large site's
-// synchronisation state holds hundreds of thousands of ids, most of them short, each for a
-// whole pass: a byte array took a block for each, twice the size of the id it held.
+// synchronisation state holds hundreds of thousands of ids, each for a whole pass: a byte array
+// took a block for each, twice the size of the id it held. Room for the ids of pages and
+// pictures, their content hashes held as bytes: held apart, they took a small block each.
 class ShortBytes
 {
 public:
@@ -62,7 +63,7 @@ public:
 
 private:
     // The last byte tells how many bytes lie in place, or that they lie on the heap.
-    static constexpr int tagAt = 23;
+    static constexpr int tagAt = 47;
     static constexpr int inlineCapacity = tagAt;
     static constexpr char onHeap = char(0xff);
 
@@ -95,7 +96,7 @@ private:
         return held;
     }
 
-    alignas(Heap) char m_inline[24];
+    alignas(Heap) char m_inline[48];
 };
 
 // Its bytes are moved as they are: a table of elements holding it grows in place.
