@@ -28,6 +28,14 @@ SynchroElement::SynchroElement(const QString &name, const QString &id)
     setId(id.toUtf8());
 }
 
+SynchroElement SynchroElement::withUtf8Id(const QString &name, QByteArrayView id)
+{
+    SynchroElement element;
+    element.m_name = name;
+    element.setId(id);
+    return element;
+}
+
 void SynchroElement::setId(QByteArrayView utf8)
 {
     // The digits of an even count that end the id: only lower case, so that each id has one

@@ -16,6 +16,8 @@ class SynchroElement : public XmlMapping
 public:
     SynchroElement() = default;
     SynchroElement(const QString &name, const QString &id);
+    // An element of an id given in UTF-8, as a state file holds it: made without a text of it.
+    static SynchroElement withUtf8Id(const QString &name, QByteArrayView id);
 
     QString xmlTagName() const override { return QStringLiteral("synchro_element"); }
     void xmlSerialize(XmlMappingContext *ctx) override;

@@ -405,8 +405,9 @@ public:
                         || !readTag(tag, 3) || tag.name != "id" || !value(tag, "val", id)
                         || !readEnd("OBJECT", 2))
                         return false;
-                    // The pages' records name most elements again.
-                    elements.append(SynchroElement(shared(name), QString::fromLatin1(id)));
+                    // The pages' records name most elements again. The id, ASCII, is its own
+                    // UTF-8.
+                    elements.append(SynchroElement::withUtf8Id(shared(name), id));
                     notePassed();
                 }
                 elementsRead = true;
