@@ -32,6 +32,8 @@ private:
     static Outcome read(const QString &path, WebSiteSynchronizationStatus &state,
                         std::optional<FileIdentity> *identity);
     static std::optional<FileIdentity> identityOf(int descriptor);
+    // Gives the memory freed meanwhile back to the system.
+    static void giveBackFreedMemory();
 
     QString m_path;
     WebSiteSynchronizationStatus m_state;
