@@ -1181,8 +1181,13 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 bool current = false;
                 if (source == record->sources.cbegin() && lookedAt && m_pageFingerprints[index]
                     && source->first == page) {
-                    const QString &now = *m_pageFingerprints[index];
-                    current = !now.isEmpty() && now == source->second;
+                    std::optional<QString> &now = m_pageFingerprints[index];
+                    current = !now->isEmpty() && *now == source->second;
+                    // The record's copy of the same text serves from here on: a large site's
+                    // hundred thousand texts were otherwise held twice through the checks. Each
+                    // page is checked by one thread.
+                    if (current)
+                        now = source->second;
                 } else {
                     auto verdict = known.constFind(&*source);
                     if (verdict == known.cend()) {
@@ -1257,10 +1262,6 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
                 continue;
             }
             const PageSourceRecord *record = records[index];
-            // The page's fingerprint as the look at it made it is the record's: the record's
-            // copy serves, a large site's hundred thousand texts otherwise held twice.
-            if (lookedAt && m_pageFingerprints[index] && record->sources.constFirst().first == page)
-                m_pageFingerprints[index] = record->sources.constFirst().second;
             kept = std::copy(built.cbegin() + qptrdiff(offsets[index]),
                              built.cbegin() + qptrdiff(offsets[index + 1]), kept);
             keptRecords.push_back(record);
