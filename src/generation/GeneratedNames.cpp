@@ -7,16 +7,30 @@
 #include <algorithm>
 #include <numeric>
 
+quint32 GeneratedNames::placeOf(const QString &name, size_t hash) const
+{
+    return m_parts[partOf(hash)].find(name, hash,
+                                      [this](quint32 place) { return m_names.at(place); });
+}
+
+bool GeneratedNames::contains(const QString &name) const
+{
+    return placeOf(name, NamePlaces::hashOf(name)) != NamePlaces::none;
+}
+
 bool GeneratedNames::insert(const QString &name, QString *held)
 {
-    QSet<QString> &part = m_parts[partOf(name)];
-    const qsizetype known = part.size();
-    const auto kept = part.insert(name);
-    if (held)
-        *held = *kept;
-    if (part.size() == known)
+    const size_t hash = NamePlaces::hashOf(name);
+    const quint32 known = placeOf(name, hash);
+    if (known != NamePlaces::none) {
+        if (held)
+            *held = m_names.at(known);
         return false;
+    }
+    m_parts[partOf(hash)].add(hash, quint32(m_names.size()));
     m_names.append(name);
+    if (held)
+        *held = name;
     return true;
 }
 
@@ -42,7 +56,7 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
         = threadsFor(qint64(given.size()), namesPerThread, QThread::idealThreadCount());
     runOnRanges(given.size(), threads, [&](int, size_t from, size_t to) {
         for (size_t i = from; i < to; ++i)
-            parts[i] = static_cast<unsigned char>(partOf(*given[i]));
+            parts[i] = static_cast<unsigned char>(partOf(NamePlaces::hashOf(*given[i])));
     });
     // The places of each part's names, part after part: each thread walked every name for
     // each of its parts, a large site's hundreds of thousands sixteen times over.
@@ -50,26 +64,37 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     for (const unsigned char part : parts)
         ++starts[size_t(part) + 1];
     std::partial_sum(starts.cbegin(), starts.cend(), starts.begin());
-    std::vector<size_t> byPart(given.size());
+    // Places in the names given, then in the list, below the mark that tells one from the other.
+    constexpr quint32 givenMark = quint32(1) << 31;
+    Q_ASSERT(given.size() < givenMark && size_t(m_names.size()) + given.size() < givenMark);
+    std::vector<quint32> byPart(given.size());
     {
         std::array<size_t, partCount> next;
         std::copy(starts.cbegin(), starts.cend() - 1, next.begin());
         for (size_t i = 0; i < given.size(); ++i)
-            byPart[next[parts[i]]++] = i;
+            byPart[next[parts[i]]++] = quint32(i);
     }
+    // Until the new names are in the list, a part holds the place of each in the names given,
+    // marked: the list is read meanwhile, never changed.
+    const auto nameAt = [&](quint32 place) -> const QString & {
+        return place & givenMark ? *given[place & ~givenMark] : m_names.at(place);
+    };
     runOnThreads(int(partCount), threads, [&](int index) {
-        QSet<QString> &part = m_parts[size_t(index)];
+        NamePlaces &part = m_parts[size_t(index)];
         const size_t from = starts[size_t(index)];
         const size_t to = starts[size_t(index) + 1];
-        part.reserve(part.size() + qsizetype(to - from));
+        part.reserve(part.size() + (to - from));
         for (size_t at = from; at < to; ++at) {
-            const size_t i = byPart[at];
-            const qsizetype known = part.size();
-            part.insert(*given[i]);
-            added[i] = part.size() != known;
+            const quint32 i = byPart[at];
+            const size_t hash = NamePlaces::hashOf(*given[i]);
+            if (part.find(*given[i], hash, nameAt) == NamePlaces::none) {
+                part.add(hash, i | givenMark);
+                added[i] = 1;
+            }
         }
     });
-    byPart = std::vector<size_t>();
+    // Then each new name's place in the list, where each given name's place in its part was.
+    std::vector<quint32> &listPlaces = byPart;
     // The new names in order, a range of them by each thread, each written in its place: copied
     // one by one on one thread, each name's text came from the cache of the thread that had put
     // it in its part, which took a third of the registration; gathered by each thread apart,
@@ -90,28 +115,41 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     runOnRanges(given.size(), threads, [&](int thread, size_t from, size_t to) {
         QString *at = names + rangeStarts[size_t(thread)];
         for (size_t i = from; i < to; ++i) {
-            if (added[i])
+            if (added[i]) {
+                listPlaces[i] = quint32(known + (at - names));
                 *at++ = *given[i];
+            }
         }
+    });
+    runOnThreads(int(partCount), threads, [&](int index) {
+        m_parts[size_t(index)].changePlaces([&](quint32 place) {
+            return place & givenMark ? listPlaces[place & ~givenMark] : place;
+        });
     });
 }
 
 void GeneratedNames::remove(const QString &name)
 {
-    if (m_parts[partOf(name)].remove(name))
-        m_names.removeAll(name);
+    const size_t hash = NamePlaces::hashOf(name);
+    const quint32 place = placeOf(name, hash);
+    if (place == NamePlaces::none)
+        return;
+    m_parts[partOf(hash)].remove(hash, place);
+    m_names.removeAt(place);
+    for (NamePlaces &part : m_parts)
+        part.changePlaces([place](quint32 other) { return other > place ? other - 1 : other; });
 }
 
 void GeneratedNames::clear()
 {
-    for (QSet<QString> &part : m_parts)
+    for (NamePlaces &part : m_parts)
         part.clear();
     m_names.clear();
 }
 
 void GeneratedNames::reserve(qsizetype count)
 {
-    for (QSet<QString> &part : m_parts)
-        part.reserve(part.size() + count / qsizetype(partCount) + 1);
+    for (NamePlaces &part : m_parts)
+        part.reserve(part.size() + size_t(count) / partCount + 1);
     m_names.reserve(m_names.size() + count);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSet>
+#include "core/util/NamePlaces.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,8 @@
 // The names of the files a pass generates, each once, in the order they were first given. A
 // large site's pass gives hundreds of thousands, most of them at once as it keeps its unchanged
 // pages, and looks every file of its folder up among them: the names lie in parts by their hash,
-// which several threads fill at once, each part by one of them.
+// which several threads fill at once, each part by one of them. A part holds the names' places in
+// the list, not copies of them.
 class GeneratedNames
 {
 public:
@@ -19,7 +21,7 @@ public:
     bool insert(const QString &name, QString *held = nullptr);
     // Adds the names of each list in turn, as insert() one by one would.
     void insert(const std::vector<const QStringList *> &lists);
-    bool contains(const QString &name) const { return m_parts[partOf(name)].contains(name); }
+    bool contains(const QString &name) const;
     void remove(const QString &name);
     void clear();
     // Room for count names more.
@@ -28,8 +30,9 @@ public:
 
 private:
     static constexpr size_t partCount = 16;
-    static size_t partOf(const QString &name) { return qHash(name, 0) % partCount; }
+    static size_t partOf(size_t hash) { return hash % partCount; }
+    quint32 placeOf(const QString &name, size_t hash) const;
 
-    std::array<QSet<QString>, partCount> m_parts;
+    std::array<NamePlaces, partCount> m_parts;
     QStringList m_names;
 };
