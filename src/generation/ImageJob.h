@@ -26,7 +26,7 @@ public:
                       const ImagePublishOptions &options = ImagePublishOptions(),
                       const QString &pageName = QString());
 
-    QString name() const { return m_name; }
+    const QString &name() const { return m_name; }
     // Null for a reference without a key.
     const ImageRecipe *recipe() const { return m_recipe.get(); }
     const std::shared_ptr<const ImageRecipe> &sharedRecipe() const { return m_recipe; }

@@ -1663,9 +1663,14 @@ void ProjectGeneration::queueImageJobLocked(const QString &name, const ImageJob 
 {
     // Components that show a picture under the same published name, with stamps of their own,
     // would each write that one file, on several threads at once.
-    if (m_imageJobNames.contains(name))
+    Q_ASSERT(job.name() == name);
+    const size_t hash = NamePlaces::hashOf(name);
+    const auto jobName = [this](quint32 place) -> const QString & {
+        return m_imageJobs[place].name();
+    };
+    if (m_imageJobNames.find(name, hash, jobName) != NamePlaces::none)
         return;
-    m_imageJobNames.insert(name);
+    m_imageJobNames.add(hash, quint32(m_imageJobs.size()));
     ImageJob &queued = m_imageJobs.emplace_back(job);
     if (const ImageRecipe *recipe = job.recipe()) {
         std::shared_ptr<const ImageRecipe> &shared = m_imageRecipes[recipe->outputKey(QString())];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/FileSystemUtil.h"
+#include "core/util/NamePlaces.h"
 #include "generation/GeneratedNames.h"
 #include "generation/ImageJob.h"
 #include "generation/PageSourceRecord.h"
@@ -258,7 +259,8 @@ private:
     // A large site queues some hundred thousand jobs: a list grown by doubling held up to twice
     // their room, and three times while it moved them to a larger block.
     std::deque<ImageJob> m_imageJobs;
-    QSet<QString> m_imageJobNames;
+    // Each queued job's place, by its name.
+    NamePlaces m_imageJobNames;
     // The recipes of the queued jobs, each once, by their keys.
     QHash<QByteArray, std::shared_ptr<const ImageRecipe>> m_imageRecipes;
     GeneratedNames m_generated;
