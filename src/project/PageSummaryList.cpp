@@ -127,11 +127,11 @@ void PageSummaryList::load(const QString &fileName)
         const QString name = QString::fromUtf8(fields[0]);
         // Only a name of the pages folder is a page's.
         if (FileSystemUtil::isBareName(name))
-            m_entries.insert(name, entry);
+            put(name, std::move(entry));
     });
     forEachLine(content, exactStampFieldCount, [this](const Fields &fields) {
-        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
-        if (entry == m_entries.end())
+        Entry *entry = entryOf(QString::fromUtf8(fields[0]));
+        if (!entry)
             return;
         bool read[3] = {};
         FileStamp &file = entry->file;
@@ -141,17 +141,17 @@ void PageSummaryList::load(const QString &fileName)
         file.exact = read[0] && read[1] && read[2];
     });
     forEachLine(content, customNameFieldCount, [this](const Fields &fields) {
-        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
-        if (entry != m_entries.end() && entry->file.exact)
+        Entry *entry = entryOf(QString::fromUtf8(fields[0]));
+        if (entry && entry->file.exact)
             entry->summary.customPageName = QString::fromUtf8(fields[1]);
     });
     // Most pages of a site show the same few families: each list of them is read once.
     QHash<QByteArrayView, std::optional<QStringList>> listsRead;
     forEachLine(content, fontFieldCount, [this, &listsRead](const Fields &fields) {
-        const auto entry = m_entries.find(QString::fromUtf8(fields[0]));
+        Entry *entry = entryOf(QString::fromUtf8(fields[0]));
         bool countRead = false;
         const qsizetype count = fields[1].toLongLong(&countRead);
-        if (entry == m_entries.end() || !countRead)
+        if (!entry || !countRead)
             return;
         const QByteArrayView line(fields[1].data(), fields[2].data() + fields[2].size());
         auto read = listsRead.find(line);
@@ -183,9 +183,9 @@ std::optional<QStringList> PageSummaryList::sharedFontFamilies(QStringList famil
     return known != m_fontFamilies.cend() ? *known : *m_fontFamilies.insert(families);
 }
 
-void PageSummaryList::encodeLines(const QString &pageName, Entry &entry)
+void PageSummaryList::encodeLines(Entry &entry)
 {
-    const QByteArray name = pageName.toUtf8();
+    const QByteArray name = entry.pageName.toUtf8();
     const auto field = [](QByteArray &line, qint64 value) {
         line += separator;
         line += QByteArray::number(value);
@@ -236,18 +236,18 @@ bool PageSummaryList::save(const QString &fileName)
     // Each entry's lines are made once, when it is first written: the list of a large site is
     // written at every save of a page, and all but that page's entry are as they were.
     qsizetype size = 0;
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (!it->lines)
-            encodeLines(it.key(), it.value());
-        for (const QByteArray &line : *it->lines)
+    for (Entry &entry : m_entries) {
+        if (!entry.lines)
+            encodeLines(entry);
+        for (const QByteArray &line : *entry.lines)
             size += line.size();
     }
     // The entries first, then the custom names, the exact stamps and the fonts.
     QByteArray content;
     content.reserve(size);
     for (int kind = 0; kind < lineKinds; ++kind) {
-        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-            content += (*it->lines)[size_t(kind)];
+        for (const Entry &entry : m_entries)
+            content += (*entry.lines)[size_t(kind)];
     }
     // The folder is made only when there is something to write in it.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -260,7 +260,8 @@ bool PageSummaryList::save(const QString &fileName)
 
 void PageSummaryList::clear()
 {
-    m_entries.clear();
+    m_entries = std::deque<Entry>();
+    m_places.clear();
     m_templateNames.clear();
     m_fontFamilies.clear();
     m_changed = false;
@@ -271,8 +272,8 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
 {
     if (!file)
         return nullptr;
-    const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend())
+    const Entry *entry = entryOf(pageName);
+    if (!entry)
         return nullptr;
     const FileStamp &known = entry->file;
     if (known.size != file->size || known.modified != file->modified)
@@ -281,7 +282,54 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
         && (known.modifiedNs != file->modifiedNs || known.changedNs != file->changedNs
             || known.inode != file->inode))
         return nullptr;
-    return &entry.value();
+    return entry;
+}
+
+quint32 PageSummaryList::placeOf(const QString &pageName) const
+{
+    return m_places.find(pageName, NamePlaces::hashOf(pageName),
+                         [this](quint32 at) -> const QString & { return m_entries[at].pageName; });
+}
+
+const PageSummaryList::Entry *PageSummaryList::entryOf(const QString &pageName) const
+{
+    const quint32 place = placeOf(pageName);
+    return place != NamePlaces::none ? &m_entries[place] : nullptr;
+}
+
+PageSummaryList::Entry *PageSummaryList::entryOf(const QString &pageName)
+{
+    return const_cast<Entry *>(std::as_const(*this).entryOf(pageName));
+}
+
+void PageSummaryList::put(const QString &pageName, Entry &&entry)
+{
+    if (Entry *known = entryOf(pageName)) {
+        entry.pageName = known->pageName;
+        *known = std::move(entry);
+        return;
+    }
+    entry.pageName = pageName;
+    m_places.add(NamePlaces::hashOf(pageName), quint32(m_entries.size()));
+    m_entries.push_back(std::move(entry));
+}
+
+bool PageSummaryList::erase(const QString &pageName)
+{
+    const quint32 place = placeOf(pageName);
+    if (place == NamePlaces::none)
+        return false;
+    // The last entry takes its place.
+    const auto last = quint32(m_entries.size() - 1);
+    m_places.remove(NamePlaces::hashOf(pageName), place);
+    if (place != last) {
+        const size_t moved = NamePlaces::hashOf(m_entries[last].pageName);
+        m_places.remove(moved, last);
+        m_places.add(moved, place);
+        m_entries[place] = std::move(m_entries[last]);
+    }
+    m_entries.pop_back();
+    return true;
 }
 
 std::optional<PageSummaryList::Summary>
@@ -305,15 +353,14 @@ bool PageSummaryList::isUpToDate(const QString &pageName,
 
 std::optional<PageSummaryList::Summary> PageSummaryList::recorded(const QString &pageName) const
 {
-    const auto entry = m_entries.constFind(pageName);
-    if (entry == m_entries.cend())
-        return std::nullopt;
-    return entry->summary;
+    if (const Entry *entry = entryOf(pageName))
+        return entry->summary;
+    return std::nullopt;
 }
 
 void PageSummaryList::remove(const QString &pageName)
 {
-    if (m_entries.remove(pageName))
+    if (erase(pageName))
         m_changed = true;
 }
 
@@ -358,14 +405,14 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Pag
     // Whatever the file's age: a family taken from a file rewritten within the time resolution
     // only costs a warning at the opening, where a custom name would break links.
     entry.summary.fontFamilies = sharedFontFamilies(std::move(facts.fontFamilies));
-    m_entries.insert(pageName, entry);
+    put(pageName, std::move(entry));
     m_changed = true;
 }
 
 std::optional<QStringList> PageSummaryList::fontFamilies(const QString &pageName) const
 {
-    const auto entry = m_entries.constFind(pageName);
-    return entry != m_entries.cend() ? entry->summary.fontFamilies : std::nullopt;
+    const Entry *entry = entryOf(pageName);
+    return entry ? entry->summary.fontFamilies : std::nullopt;
 }
 
 std::optional<QStringList> PageSummaryList::fontFamilies(const QString &pageName,
@@ -388,7 +435,7 @@ void PageSummaryList::recordFontFamilies(const QString &pageName,
 {
     if (!entry(pageName, file))
         return;
-    Entry &found = m_entries[pageName];
+    Entry &found = *entryOf(pageName);
     found.summary.fontFamilies = sharedFontFamilies(families);
     found.lines.reset();
     m_changed = true;
@@ -396,8 +443,8 @@ void PageSummaryList::recordFontFamilies(const QString &pageName,
 
 QString PageSummaryList::sharedPageName(const QString &name) const
 {
-    const auto entry = m_entries.constFind(name);
-    return entry != m_entries.cend() ? entry.key() : name;
+    const Entry *entry = entryOf(name);
+    return entry ? entry->pageName : name;
 }
 
 const PageSummaryList::FileStamp *PassPageFiles::stampOf(const QString &page) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/NamePlaces.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -7,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -113,11 +116,12 @@ private:
     using Lines = std::array<QByteArray, lineKinds>;
     struct Entry
     {
+        QString pageName;
         FileStamp file;
         Summary summary;
         std::shared_ptr<const Lines> lines;
     };
-    static void encodeLines(const QString &pageName, Entry &entry);
+    static void encodeLines(Entry &entry);
     // The name of that master as the entries hold it: a large site's pages are built on a few
     // masters, whose names each entry held a copy of.
     QString sharedTemplateName(const QString &name);
@@ -127,8 +131,20 @@ private:
     // The entry taken from the file as it is now, or null; an entry of a list written without
     // exact stamps is taken from a file of the same time and size.
     const Entry *entry(const QString &pageName, const std::optional<FileStamp> &file) const;
+    // The place of the page's entry, or NamePlaces::none; its entry, whatever its stamp, or null.
+    quint32 placeOf(const QString &pageName) const;
+    const Entry *entryOf(const QString &pageName) const;
+    Entry *entryOf(const QString &pageName);
+    // Puts the entry in place of the page's, or adds it; the page keeps the name held already.
+    void put(const QString &pageName, Entry &&entry);
+    // Takes out the page's entry; false when there was none.
+    bool erase(const QString &pageName);
 
-    QHash<QString, Entry> m_entries;
+    // The entries in no order, found by their places: a table keyed by the names took some
+    // 290 bytes an entry for a large site's hundred thousand pages, most of it room it had
+    // grown and left empty.
+    std::deque<Entry> m_entries;
+    NamePlaces m_places;
     QSet<QString> m_templateNames;
     QSet<QStringList> m_fontFamilies;
     bool m_changed = false;

@@ -345,6 +345,16 @@ void tst_LinkedPageNames::summaryListWrittenAsAFreshOne()
             recorded.erase(name);
         }
         QVERIFY(list.save(kept));
+        // Each page's own entry is found, and none of a page removed.
+        for (int other = 0; other < 8; ++other) {
+            const QString otherName = QStringLiteral("p%1.wpml").arg(other);
+            const auto page = recorded.find(otherName);
+            const std::optional<PageSummaryList::Summary> summary = list.recorded(otherName);
+            QCOMPARE(summary.has_value(), page != recorded.end());
+            if (summary)
+                QCOMPARE(summary->customPageName.value_or(QString()),
+                         page->second->customPageName());
+        }
         PageSummaryList made;
         for (const auto &[pageName, page] : recorded)
             made.record(pageName, *PageSummaryList::fileStamp(page->filePath()), page.get());
