@@ -1042,7 +1042,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
     files->pages = pages;
-    files->stamps.assign(size_t(pages.size()), std::nullopt);
+    files->stamps.assign(size_t(pages.size()), PassPageFiles::LookedStamp());
     const int count = int(pages.size());
     if (count == 0)
         return;
@@ -1064,7 +1064,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
                                : ::lstat(QFile::encodeName(folder + page).constData(), &status);
         if (looked != 0 || !S_ISREG(status.st_mode))
             return;
-        files->stamps[size_t(index)] = PageSummaryList::fileStamp(status);
+        files->stamps[size_t(index)] = PassPageFiles::looked(PageSummaryList::fileStamp(status));
         m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
     };
     look->lookAtRest = [running, count, lookAt] {

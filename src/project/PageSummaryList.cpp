@@ -447,19 +447,31 @@ QString PageSummaryList::sharedPageName(const QString &name) const
     return entry ? entry->pageName : name;
 }
 
-const PageSummaryList::FileStamp *PassPageFiles::stampOf(const QString &page) const
+PassPageFiles::LookedStamp PassPageFiles::looked(const PageSummaryList::FileStamp &stamp)
+{
+    Q_ASSERT(stamp.exact && stamp.size >= 0);
+    return LookedStamp{stamp.size, stamp.modifiedNs, stamp.changedNs, stamp.inode};
+}
+
+std::optional<PageSummaryList::FileStamp> PassPageFiles::stampOf(const QString &page) const
 {
     const auto found = std::lower_bound(pages.cbegin(), pages.cend(), page);
     if (found == pages.cend() || *found != page)
-        return nullptr;
-    const std::optional<PageSummaryList::FileStamp> &stamp = stamps[size_t(found - pages.cbegin())];
-    return stamp ? &*stamp : nullptr;
+        return std::nullopt;
+    const LookedStamp &stamp = stamps[size_t(found - pages.cbegin())];
+    if (stamp.size < 0)
+        return std::nullopt;
+    // Rounded down, as the seconds and their part are in the file's own stamp.
+    constexpr qint64 nsPerMs = 1000000;
+    const qint64 modified = stamp.modifiedNs / nsPerMs - (stamp.modifiedNs % nsPerMs < 0 ? 1 : 0);
+    return PageSummaryList::FileStamp{modified,         stamp.size,      true,
+                                      stamp.modifiedNs, stamp.changedNs, stamp.inode};
 }
 
 void PassPageFiles::release()
 {
     pages = QStringList();
-    stamps = std::vector<std::optional<PageSummaryList::FileStamp>>();
+    stamps = std::vector<LookedStamp>();
 }
 
 const PassPageFiles *PassPageFiles::current()

@@ -156,16 +156,26 @@ private:
 struct PassPageFiles
 {
     QString folder;
+    // The exact stamp of a file as the look keeps it, 32 bytes where an optional stamp takes 56:
+    // its time in ms comes from its modification time in ns; a negative size tells none.
+    struct LookedStamp
+    {
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
+    };
     // The pages looked at, in name order, and beside each the stamp of its file when it is a
     // file, not a symbolic link: such a file is inside the site whenever its folder is. Apart
     // from the names, which the pass's list of pages holds already: a large site's table of both
     // took a hundred bytes a page.
     QStringList pages;
-    std::vector<std::optional<PageSummaryList::FileStamp>> stamps;
+    std::vector<LookedStamp> stamps;
     bool folderInside = false;
 
-    // The stamp of the page's file; null when none was taken.
-    const PageSummaryList::FileStamp *stampOf(const QString &page) const;
+    static LookedStamp looked(const PageSummaryList::FileStamp &stamp);
+    // The stamp of the page's file; none when none was taken.
+    std::optional<PageSummaryList::FileStamp> stampOf(const QString &page) const;
     // Lets go of the pages and their stamps.
     void release();
 

@@ -446,11 +446,11 @@ bool WebProject::isPageFileInside(const QString &name) const
            || isInsideSite(m_context.webPagesPath() + name);
 }
 
-const PageSummaryList::FileStamp *WebProject::passPageStamp(const QString &name) const
+std::optional<PageSummaryList::FileStamp> WebProject::passPageStamp(const QString &name) const
 {
     const PassPageFiles *files = PassPageFiles::current();
     if (!files || files->folder != m_context.webPagesPath())
-        return nullptr;
+        return std::nullopt;
     return files->stampOf(name);
 }
 
@@ -1009,9 +1009,8 @@ void WebProject::recordPageSummary(WebPageData *page)
 {
     // A pass looked at its pages' files before reading them: a page changed since shows as
     // changed at the next opening, and every page read is not looked at once more.
-    const PageSummaryList::FileStamp *looked = passPageStamp(page->fileName());
-    const auto file
-        = looked ? std::optional(*looked) : PageSummaryList::fileStamp(page->filePath());
+    const std::optional<PageSummaryList::FileStamp> looked = passPageStamp(page->fileName());
+    const auto file = looked ? looked : PageSummaryList::fileStamp(page->filePath());
     if (!file)
         return;
     // Taken before the lock: the writers' threads ask the list for every link they write.
@@ -1678,9 +1677,9 @@ std::optional<QString> WebProject::linkedPageCustomName(const QString &name)
     if (const WebPageData *held = cachedPage(name))
         return held->customPageName();
     {
-        const PageSummaryList::FileStamp *found = passPageStamp(name);
+        const std::optional<PageSummaryList::FileStamp> found = passPageStamp(name);
         const auto file
-            = found ? *found : PageSummaryList::fileStamp(m_context.webPagesPath() + name);
+            = found ? found : PageSummaryList::fileStamp(m_context.webPagesPath() + name);
         const std::shared_lock lock(m_summaryMutex);
         if (std::optional<QString> known = m_pageSummaries.customPageName(name, file))
             return known;

@@ -394,8 +394,8 @@ private:
     bool visitPageFiles(int kinds, const std::function<bool(const QString &)> &visit,
                         std::optional<FileIdentity> *settled = nullptr) const;
     // The stamp of the page file of that name as the pass whose page the calling thread writes
-    // found it, or null.
-    const PageSummaryList::FileStamp *passPageStamp(const QString &name) const;
+    // found it, or none.
+    std::optional<PageSummaryList::FileStamp> passPageStamp(const QString &name) const;
     void cachePage(WebPageData *page);
     bool waitLeadsTo(Qt::HANDLE loader, Qt::HANDLE reader) const;
     static QString moveCorruptedPage(const QString &folder, const QString &fileName);

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -44,6 +47,8 @@ private slots:
     void summaryFontLines_data();
     void summaryFontLines();
     void summaryFontsNotWrittenInALine();
+    void passStampIsTheFilesStamp_data();
+    void passStampIsTheFilesStamp();
 
 private:
     // Writes a page with that custom name, dated an hour back unless it is to stand as just
@@ -661,6 +666,41 @@ void tst_LinkedPageNames::summaryFontsNotWrittenInALine()
         QCOMPARE(read.find("a.wpml", stamp)->fontFamilies,
                  std::optional(QStringList{QStringLiteral("roboto")}));
     }
+}
+
+void tst_LinkedPageNames::passStampIsTheFilesStamp_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<qint64>("nanoseconds");
+    QTest::newRow("recent, part of a ms") << qint64(1700000000) << qint64(123456789);
+    QTest::newRow("whole second") << qint64(1600000000) << qint64(0);
+    QTest::newRow("before 1970, part of a ms") << qint64(-5) << qint64(300500000);
+}
+
+void tst_LinkedPageNames::passStampIsTheFilesStamp()
+{
+    // The stamp a pass keeps of a page file it looked at gives back the file's own stamp, its
+    // time in ms among it, which the summaries of the pages it writes are kept with.
+    QFETCH(qint64, seconds);
+    QFETCH(qint64, nanoseconds);
+    const QString name = QStringLiteral("stamped.wpml");
+    QVERIFY(writePage(name, QString(), true));
+    const QString path = m_project->projectContext().webPagesPath() + name;
+    const timespec times[2]
+        = {{time_t(seconds), long(nanoseconds)}, {time_t(seconds), long(nanoseconds)}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const std::optional<PageSummaryList::FileStamp> file = PageSummaryList::fileStamp(path);
+    QVERIFY(file);
+    PassPageFiles looked;
+    looked.pages = {QStringLiteral("other.wpml"), name};
+    looked.stamps = {PassPageFiles::LookedStamp(), PassPageFiles::looked(*file)};
+    QVERIFY(!looked.stampOf(QStringLiteral("other.wpml")));
+    QVERIFY(!looked.stampOf(QStringLiteral("missing.wpml")));
+    const std::optional<PageSummaryList::FileStamp> kept = looked.stampOf(name);
+    QVERIFY(kept);
+    QCOMPARE(kept->modified, file->modified);
+    QCOMPARE(kept->size, file->size);
+    QVERIFY(kept->isExactly(*file));
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_LinkedPageNames)
