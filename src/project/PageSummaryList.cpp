@@ -121,9 +121,9 @@ void PageSummaryList::load(const QString &fileName)
         entry.file.size = fields[2].toLongLong(&sizeRead);
         if (!timeRead || !sizeRead)
             return;
-        entry.summary.underConstruction = fields[3] == "1";
-        entry.summary.multilanguage = fields[4] == "1";
-        entry.summary.templateName = sharedTemplateName(QString::fromUtf8(fields[5]));
+        entry.underConstruction = fields[3] == "1";
+        entry.multilanguage = fields[4] == "1";
+        entry.templateName = sharedTemplateName(QString::fromUtf8(fields[5]));
         const QString name = QString::fromUtf8(fields[0]);
         // Only a name of the pages folder is a page's.
         if (FileSystemUtil::isBareName(name))
@@ -143,7 +143,7 @@ void PageSummaryList::load(const QString &fileName)
     forEachLine(content, customNameFieldCount, [this](const Fields &fields) {
         Entry *entry = entryOf(QString::fromUtf8(fields[0]));
         if (entry && entry->file.exact)
-            entry->summary.customPageName = QString::fromUtf8(fields[1]);
+            entry->setCustomName(QString::fromUtf8(fields[1]));
     });
     // Most pages of a site show the same few families: each list of them is read once.
     QHash<QByteArrayView, std::optional<QStringList>> listsRead;
@@ -162,7 +162,7 @@ void PageSummaryList::load(const QString &fileName)
             read = listsRead.insert(line, families.size() == count ? sharedFontFamilies(families)
                                                                    : std::nullopt);
         }
-        entry->summary.fontFamilies = *read;
+        entry->setFontFamilies(*read);
     });
 }
 
@@ -196,13 +196,13 @@ void PageSummaryList::encodeLines(Entry &entry)
     field(main, entry.file.modified);
     field(main, entry.file.size);
     main += separator;
-    main += entry.summary.underConstruction ? '1' : '0';
+    main += entry.underConstruction ? '1' : '0';
     main += separator;
-    main += entry.summary.multilanguage ? '1' : '0';
+    main += entry.multilanguage ? '1' : '0';
     main += separator;
-    main += entry.summary.templateName.toUtf8();
+    main += entry.templateName.toUtf8();
     main += '\n';
-    if (const std::optional<QString> &custom = entry.summary.customPageName) {
+    if (const std::optional<QString> custom = entry.knownCustomName()) {
         QByteArray &line = lines[1];
         line = name;
         line += separator;
@@ -218,7 +218,7 @@ void PageSummaryList::encodeLines(Entry &entry)
         line += QByteArray::number(file.inode);
         line += '\n';
     }
-    if (const std::optional<QStringList> &families = entry.summary.fontFamilies) {
+    if (const std::optional<QStringList> families = entry.knownFontFamilies()) {
         QByteArray &line = lines[3];
         line = name;
         field(line, families->size());
@@ -285,6 +285,34 @@ const PageSummaryList::Entry *PageSummaryList::entry(const QString &pageName,
     return entry;
 }
 
+std::optional<QString> PageSummaryList::Entry::knownCustomName() const
+{
+    return customNameKnown ? std::optional(customPageName) : std::nullopt;
+}
+
+void PageSummaryList::Entry::setCustomName(std::optional<QString> name)
+{
+    customNameKnown = name.has_value();
+    customPageName = std::move(name).value_or(QString());
+}
+
+std::optional<QStringList> PageSummaryList::Entry::knownFontFamilies() const
+{
+    return fontFamiliesKnown ? std::optional(fontFamilies) : std::nullopt;
+}
+
+void PageSummaryList::Entry::setFontFamilies(std::optional<QStringList> families)
+{
+    fontFamiliesKnown = families.has_value();
+    fontFamilies = std::move(families).value_or(QStringList());
+}
+
+PageSummaryList::Summary PageSummaryList::Entry::summary() const
+{
+    return Summary{underConstruction, multilanguage, templateName, knownCustomName(),
+                   knownFontFamilies()};
+}
+
 quint32 PageSummaryList::placeOf(const QString &pageName) const
 {
     return m_places.find(pageName, NamePlaces::hashOf(pageName),
@@ -336,7 +364,7 @@ std::optional<PageSummaryList::Summary>
 PageSummaryList::find(const QString &pageName, const std::optional<FileStamp> &file) const
 {
     if (const Entry *found = entry(pageName, file))
-        return found->summary;
+        return found->summary();
     return std::nullopt;
 }
 
@@ -348,13 +376,13 @@ bool PageSummaryList::isUpToDate(const QString &pageName,
     // which every link to the page then reads the page for, at every pass of a tool run on the
     // site; read once more when it has settled, it is known from then on. Only an exact stamp
     // keeps the name in a stored list.
-    return found && (found->summary.customPageName || !file->exact || !isSettled(*file));
+    return found && (found->customNameKnown || !file->exact || !isSettled(*file));
 }
 
 std::optional<PageSummaryList::Summary> PageSummaryList::recorded(const QString &pageName) const
 {
     if (const Entry *entry = entryOf(pageName))
-        return entry->summary;
+        return entry->summary();
     return std::nullopt;
 }
 
@@ -368,7 +396,7 @@ std::optional<QString> PageSummaryList::customPageName(const QString &pageName,
                                                        const std::optional<FileStamp> &file) const
 {
     if (const Entry *found = entry(pageName, file))
-        return found->summary.customPageName;
+        return found->knownCustomName();
     return std::nullopt;
 }
 
@@ -394,17 +422,17 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Pag
         return;
     Entry entry;
     entry.file = file;
-    entry.summary.underConstruction = facts.underConstruction;
-    entry.summary.multilanguage = facts.multilanguage;
-    entry.summary.templateName = sharedTemplateName(facts.templateName);
+    entry.underConstruction = facts.underConstruction;
+    entry.multilanguage = facts.multilanguage;
+    entry.templateName = sharedTemplateName(facts.templateName);
     // Links take the custom name from here without reading the page: only a file older than the
     // file system's time resolution could not be written again, with another name, and keep the
     // time and the size it was summarised with.
     if (isSettled(file))
-        entry.summary.customPageName = std::move(facts.customPageName);
+        entry.setCustomName(std::move(facts.customPageName));
     // Whatever the file's age: a family taken from a file rewritten within the time resolution
     // only costs a warning at the opening, where a custom name would break links.
-    entry.summary.fontFamilies = sharedFontFamilies(std::move(facts.fontFamilies));
+    entry.setFontFamilies(sharedFontFamilies(std::move(facts.fontFamilies)));
     put(pageName, std::move(entry));
     m_changed = true;
 }
@@ -412,21 +440,21 @@ void PageSummaryList::record(const QString &pageName, const FileStamp &file, Pag
 std::optional<QStringList> PageSummaryList::fontFamilies(const QString &pageName) const
 {
     const Entry *entry = entryOf(pageName);
-    return entry ? entry->summary.fontFamilies : std::nullopt;
+    return entry ? entry->knownFontFamilies() : std::nullopt;
 }
 
 std::optional<QStringList> PageSummaryList::fontFamilies(const QString &pageName,
                                                          const std::optional<FileStamp> &file) const
 {
     const Entry *found = entry(pageName, file);
-    return found ? found->summary.fontFamilies : std::nullopt;
+    return found ? found->knownFontFamilies() : std::nullopt;
 }
 
 bool PageSummaryList::lacksFontFamilies(const QString &pageName,
                                         const std::optional<FileStamp> &file) const
 {
     const Entry *found = entry(pageName, file);
-    return found && !found->summary.fontFamilies;
+    return found && !found->fontFamiliesKnown;
 }
 
 void PageSummaryList::recordFontFamilies(const QString &pageName,
@@ -436,7 +464,7 @@ void PageSummaryList::recordFontFamilies(const QString &pageName,
     if (!entry(pageName, file))
         return;
     Entry &found = *entryOf(pageName);
-    found.summary.fontFamilies = sharedFontFamilies(families);
+    found.setFontFamilies(sharedFontFamilies(families));
     found.lines.reset();
     m_changed = true;
 }

@@ -114,12 +114,26 @@ private:
     // holds a hundred thousand entries from the opening on, most of them never written.
     static constexpr int lineKinds = 4;
     using Lines = std::array<QByteArray, lineKinds>;
+    // A summary's parts, each text known or not beside the flags: a large site's hundred
+    // thousand entries, each two optional texts, held their flags in room of their own.
     struct Entry
     {
         QString pageName;
         FileStamp file;
-        Summary summary;
+        QString templateName;
+        QString customPageName;
+        QStringList fontFamilies;
         std::shared_ptr<const Lines> lines;
+        bool underConstruction = false;
+        bool multilanguage = false;
+        bool customNameKnown = false;
+        bool fontFamiliesKnown = false;
+
+        std::optional<QString> knownCustomName() const;
+        void setCustomName(std::optional<QString> name);
+        std::optional<QStringList> knownFontFamilies() const;
+        void setFontFamilies(std::optional<QStringList> families);
+        Summary summary() const;
     };
     static void encodeLines(Entry &entry);
     // The name of that master as the entries hold it: a large site's pages are built on a few
