@@ -816,7 +816,9 @@ void ProjectGeneration::releasePagePhase()
     }
     QMutexLocker lock(&m_mutex);
     m_pageFiles.clear();
-    m_pageOrder.clear();
+    // Let go, not emptied: the order is the pass's list of pages, which emptied would have made a
+    // fresh block of a large site's every page at the pass's highest use of memory.
+    m_pageOrder = QStringList();
 }
 
 void ProjectGeneration::releaseQueueLookups()
