@@ -719,13 +719,20 @@ bool ProjectGeneration::buildWebSite()
             }
         }
     }
+    // The writings' own tables serve no further step, and the end of the page phase is the pass's
+    // highest use of memory: a large site's 4 MB of them go first.
+    related = QVector<QStringList>();
+    written = std::vector<char>();
+    std::vector<std::atomic_bool>().swap(begun);
+    std::vector<std::atomic_bool>().swap(ended);
+    std::vector<std::atomic<const WebPageData *>>().swap(readPages);
+    std::vector<std::atomic<Qt::HANDLE>>().swap(readers);
     rewriteReclaimedFiles();
     // Only the writing of the pages looks at the page files and at the pages' order and HTML
     // files: on a large site these would lie beside the queue of its pictures and the scan of
     // the work folder.
     releasePagePhase();
     pageFiles.release();
-    related = QVector<QStringList>();
     // The pages read and the writers' texts freed lie in the writing threads' heaps, which the
     // pictures' threads and the state's growth do not all reuse: given back, they do not add to
     // the pass's peak. Fewer pages than a batch leave less than a batch holds at any time, and
