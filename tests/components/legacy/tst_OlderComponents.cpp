@@ -344,7 +344,8 @@ void tst_OlderComponents::mailForm()
     QVERIFY(current->unid() != QLatin1String("olderunid"));
     QCOMPARE(current->postFile().definitionFileName(), current->phpFileName());
     const QString stored = current->toXmlString("dump", false);
-    QVERIFY(!stored.contains("post.php") && !stored.contains("31"));
+    // The edit style's size as a value of its own: the new script's random id may hold "31".
+    QVERIFY(!stored.contains("post.php") && !stored.contains("\"31\""));
 }
 
 void tst_OlderComponents::menu()
