@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,8 +205,21 @@ void tst_UnzipThread::runsItsJobsInTurn()
     UnzipThread thread;
     QSignalSpy progress(&thread, &UnzipThread::progress);
     QSignalSpy finished(&thread, qOverload<bool>(&UnzipThread::finished));
+    // The jobs wait at their first step until the second start was tried: two small archives
+    // are otherwise unpacked before it on a busy machine, and the thread may start again.
+    QSemaphore tried;
+    bool held = false;
+    connect(
+        &thread, &UnzipThread::progress, &thread,
+        [&tried, &held] {
+            if (!std::exchange(held, true))
+                tried.acquire();
+        },
+        Qt::DirectConnection);
     QVERIFY(thread.start(jobs));
-    QVERIFY(!thread.start({}));
+    const bool refused = !thread.start({});
+    tried.release();
+    QVERIFY(refused);
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(progress.size(), 3);
