@@ -230,13 +230,13 @@ void tst_GenerationContexts::pageFileBytes_data()
                       "\xf0\x9f\x98\x80\xc3\xa9\r\n");
 }
 
-void tst_GenerationContexts::pageFileBytes()
+// Writes a page of the pieces, the even ones appended and the odd ones as parts filled once
+// every piece is in.
+static bool writePieces(const QString &path, const QStringList &pieces)
 {
-    QFETCH(QStringList, pieces);
-    QFETCH(QByteArray, bytes);
-    const QString path = m_dir.filePath("bytes/page.html");
     PageHTMLGenerationContext page(nullptr, "index.wpml");
-    QVERIFY(page.open(path));
+    if (!page.open(path))
+        return false;
     QList<std::pair<int, QString>> parts;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i % 2 == 0)
@@ -246,7 +246,15 @@ void tst_GenerationContexts::pageFileBytes()
     }
     for (const auto &[part, text] : std::as_const(parts))
         page.fillPart(part, text);
-    QVERIFY(page.close());
+    return page.close();
+}
+
+void tst_GenerationContexts::pageFileBytes()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath("bytes/page.html");
+    QVERIFY(writePieces(path, pieces));
     QCOMPARE(readAll(path), bytes);
 }
 
@@ -281,18 +289,7 @@ void tst_GenerationContexts::pageFileBytesAsQtEncodesThem()
         QByteArray expected = pieces.join(QString()).toUtf8();
         expected.replace("\r\n", "\n").replace("\n", "\r\n");
 
-        PageHTMLGenerationContext page(nullptr, "index.wpml");
-        QVERIFY(page.open(path));
-        QList<std::pair<int, QString>> parts;
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (i % 2 == 0)
-                page.append(pieces.at(i));
-            else
-                parts.append({page.appendPart(), pieces.at(i)});
-        }
-        for (const auto &[part, text] : std::as_const(parts))
-            page.fillPart(part, text);
-        QVERIFY(page.close());
+        QVERIFY(writePieces(path, pieces));
         QVERIFY2(readAll(path) == expected, qPrintable(QStringLiteral("seed %1").arg(seed)));
     }
 }
