@@ -209,6 +209,16 @@ void tst_XmlQuickReader::readsLikeTheStreamReader_data()
     QTest::newRow("greater-than in text and value")
         << QByteArray("<a v=\"1 > 0\">2 > 1</a>") << true;
     QTest::newRow("blank text") << QByteArray("<a> <b/>\n\t</a>") << true;
+    // Text after a line end and indentation of every length around a word's eight bytes, the
+    // document ending there or going on.
+    for (const int spaces : {0, 1, 7, 8, 9, 16}) {
+        const QByteArray indentation = "\n" + QByteArray(spaces, ' ');
+        QTest::addRow("text after %d spaces", spaces)
+            << "<a>" + indentation + "x<b/>" + indentation + "\n\t y" + indentation + "</a>"
+            << true;
+        QTest::addRow("indentation of %d spaces ending the document", spaces)
+            << "<a><b/>" + indentation << false;
+    }
     QTest::newRow("space before the end of tags") << QByteArray("<a v = \"1\" ><b/></a >") << true;
     QTest::newRow("names with dots, dashes, digits")
         << QByteArray("<a.b-c_1 d.e-f_2=\"1\"/>") << true;

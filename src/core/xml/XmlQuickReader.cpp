@@ -655,22 +655,40 @@ private:
         // Nearly all text between tags is the indentation of the next one: a line end, then
         // spaces, skipped a word at a time up to the first other byte. Through a local position,
         // as skipBlanks() goes.
+        // The line end is taken apart, before the spaces, and the byte after the spaces from the
+        // word that found it: each found by the load before it, the loads waited on each other
+        // at every tag.
         const char *skipped = m_at;
+        if (skipped < m_end && *skipped == '\n')
+            ++skipped;
         for (;;) {
+            int next = -1;
             while (m_end - skipped >= qsizetype(sizeof(Word))) {
-                const Word others = qFromLittleEndian(XmlByteWords::at(skipped)) ^ eightSpaces;
+                const Word word = qFromLittleEndian(XmlByteWords::at(skipped));
+                const Word others = word ^ eightSpaces;
                 if (others != 0) {
-                    skipped += qCountTrailingZeroBits(others) / 8;
+                    const int shift = int(qCountTrailingZeroBits(others)) & ~7;
+                    skipped += shift / 8;
+                    next = static_cast<unsigned char>(word >> shift);
                     break;
                 }
                 skipped += sizeof(Word);
             }
-            if (skipped == m_end || (*skipped != ' ' && *skipped != '\n' && *skipped != '\t'))
+            if (next < 0) {
+                if (skipped == m_end)
+                    break;
+                next = static_cast<unsigned char>(*skipped);
+            }
+            if (next == '<') {
+                m_at = skipped;
+                return true;
+            }
+            if (next != ' ' && next != '\n' && next != '\t')
                 break;
             ++skipped;
         }
         m_at = skipped;
-        if (m_at == m_end || *m_at == '<')
+        if (m_at == m_end)
             return true;
         bool blank = true;
         bool wide = false;
