@@ -439,20 +439,22 @@ private:
     }
 
     // Names are ASCII: only values can be wide, and those are wide by their bytes, which the
-    // texts of earlier documents are told by.
+    // texts of earlier documents are told by. Looked for among those texts first: they are most
+    // of a page's names and values, which then cost one look rather than a look in the
+    // document's own pool, which held only their index, and a second one at their first place.
     int pooled(std::string_view bytes, bool wide = false)
     {
-        return m_pool.get(bytes, [this, wide](std::string_view kept) {
-            const auto make = [wide](std::string_view made) {
-                // An empty value is an empty string, not a null one, as the general reader gives
-                // it.
-                if (made.empty())
-                    return QString(reinterpret_cast<const QChar *>(u""), 0);
-                return text(made, wide);
-            };
-            const int recurring = m_recurring.find(kept, make);
-            return recurring >= 0 ? XmlTree::sharedBase + recurring : m_pool.add(make(kept));
-        });
+        const auto make = [wide](std::string_view made) {
+            // An empty value is an empty string, not a null one, as the general reader gives it.
+            if (made.empty())
+                return QString(reinterpret_cast<const QChar *>(u""), 0);
+            return text(made, wide);
+        };
+        const int recurring = m_recurring.find(bytes, make);
+        if (recurring >= 0)
+            return XmlTree::sharedBase + recurring;
+        return m_pool.get(bytes,
+                          [this, &make](std::string_view kept) { return m_pool.add(make(kept)); });
     }
 
     // Most elements of a page have one attribute, of the same name throughout ("val"): a name
