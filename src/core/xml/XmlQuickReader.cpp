@@ -312,6 +312,12 @@ private:
     // After an attribute's name: blanks, '=', blanks and the quote that opens the value.
     bool readOpeningQuote(char *quote)
     {
+        // As the program writes it, '=' and the quote right after the name: taken in one look.
+        if (m_end - m_at >= 2 && m_at[0] == '=' && (m_at[1] == '"' || m_at[1] == '\'')) {
+            *quote = m_at[1];
+            m_at += 2;
+            return true;
+        }
         skipBlanks();
         if (m_at == m_end || *m_at != '=')
             return false;
