@@ -38,4 +38,31 @@ inline Word anyWide(Word word)
     return word & highBits;
 }
 
+// Whether the size bytes at left and right are the same, compared in place a word at a time (the
+// last word overlapping those before): names are a few bytes, which a call to compare them
+// costs more than.
+inline bool sameBytes(const char *left, const char *right, size_t size)
+{
+    if (size >= sizeof(Word)) {
+        for (size_t i = 0; i + sizeof(Word) < size; i += sizeof(Word)) {
+            if (at(left + i) != at(right + i))
+                return false;
+        }
+        return at(left + size - sizeof(Word)) == at(right + size - sizeof(Word));
+    }
+    if (size >= 4) {
+        quint32 a, b, c, d;
+        std::memcpy(&a, left, 4);
+        std::memcpy(&b, right, 4);
+        std::memcpy(&c, left + size - 4, 4);
+        std::memcpy(&d, right + size - 4, 4);
+        return a == b && c == d;
+    }
+    for (size_t i = 0; i < size; ++i) {
+        if (left[i] != right[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace XmlByteWords

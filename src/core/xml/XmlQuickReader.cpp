@@ -467,7 +467,8 @@ private:
     // like the one before is not looked up again.
     int attributeName(std::string_view name)
     {
-        if (name != m_lastAttribute) {
+        if (name.size() != m_lastAttribute.size()
+            || !XmlByteWords::sameBytes(name.data(), m_lastAttribute.data(), name.size())) {
             m_lastAttribute = name;
             m_lastAttributeName = pooled(name);
         }
@@ -643,7 +644,8 @@ private:
         if (m_open.empty())
             return false;
         const std::string_view name = m_open.back();
-        if (size_t(m_end - m_at) < name.size() || std::memcmp(m_at, name.data(), name.size()) != 0)
+        if (size_t(m_end - m_at) < name.size()
+            || !XmlByteWords::sameBytes(m_at, name.data(), name.size()))
             return false;
         m_at += name.size();
         skipBlanks();
