@@ -537,19 +537,28 @@ private:
         // Through a local position, as skipBlanks() goes.
         const char *at = m_at;
         for (; at < m_end; ++at) {
-            // Straight to the next byte that matters, most often the closing quote.
+            // Straight to the next byte that matters, most often the closing quote, taken from
+            // the word that found it, as readName() takes the byte that ends a name.
+            int found = -1;
             while (m_end - at >= qsizetype(sizeof(Word))) {
-                const Word special
-                    = specialValueBytes(qFromLittleEndian(XmlByteWords::at(at)), quote);
+                const Word word = qFromLittleEndian(XmlByteWords::at(at));
+                const Word special = specialValueBytes(word, quote);
                 if (special != 0) {
-                    at += qCountTrailingZeroBits(special) / 8;
+                    const int shift = int(qCountTrailingZeroBits(special)) & ~7;
+                    at += shift / 8;
+                    found = static_cast<unsigned char>(word >> shift);
                     break;
                 }
                 at += sizeof(Word);
             }
-            if (at == m_end || *at == quote)
+            if (found < 0) {
+                if (at == m_end)
+                    break;
+                found = static_cast<unsigned char>(*at);
+            }
+            const char c = char(found);
+            if (c == quote)
                 break;
-            const char c = *at;
             // Raw blanks other than spaces read back normalised, unless kept as written.
             if (c == '<' || isControl(c)
                 || (!m_mode.keepRawBlanksInValues && (c == '\t' || c == '\n' || c == '\r')))
