@@ -240,6 +240,12 @@ void tst_XmlElement::findsByNameLikeTheDom_data()
         << apartXml + '>' + apartChildren + "</root>" << apart;
     QTest::newRow("no children, no attributes")
         << QByteArray("<root/>") << QStringList{QStringLiteral("root"), QStringLiteral("x")};
+    // The same name asked for twice in a row, then names before and after the one found last.
+    QTest::newRow("names asked for again")
+        << QByteArray("<root><a/><b/>t<a/><c/><b/></root>")
+        << QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b"),
+                       QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a"),
+                       QStringLiteral("c"), QStringLiteral("x"), QStringLiteral("c")};
     QTest::newRow("empty attribute value")
         << QByteArray("<root a='' b='x'><a n='0'/></root>")
         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};

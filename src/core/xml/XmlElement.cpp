@@ -157,6 +157,13 @@ int XmlElement::findChildIndex(const QString &tagName) const
     quint64 before = onward ? m_namesBefore : 0;
     int index = onward ? m_found : nodes[size_t(m_index)].firstChild;
     int differing = -1;
+    // The child found last bears the field read before, nearly always of another name: with
+    // another bit, it is passed without reading its name.
+    if (onward && bit != m_foundBit) {
+        before |= quint64(1) << m_foundBit;
+        differing = nodes[size_t(index)].name;
+        index = nodes[size_t(index)].nextSibling;
+    }
     for (; index >= 0; index = nodes[size_t(index)].nextSibling) {
         const XmlTree::Node &node = nodes[size_t(index)];
         if (node.isText || node.name == differing)
