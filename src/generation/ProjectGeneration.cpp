@@ -122,6 +122,64 @@ private:
     PublisherInformations *m_publication;
 };
 
+// The fingerprint of a regular file of that stamp, made in place: its size, modification and
+// change times and identity, "%1:%2.%3:%4.%5:%6" in decimal, or none for a file that may still
+// change unseen. A page file's is made from the pass's look at it each time it is asked for: a
+// table of a large site's every fingerprint, made as the pass began, lay beside the state read
+// until every page had been checked.
+class FingerprintText
+{
+public:
+    // The status taken after settledBefore (FileIdentity::settledTime()), at nowSeconds since
+    // the epoch or before.
+    FingerprintText(const PassPageFiles::LookedStamp &stamp, qint64 settledBefore,
+                    qint64 nowSeconds)
+    {
+        // A file changed within the file system's time resolution of the reading could keep its
+        // times through a further change: such a file has no fingerprint and is read again next
+        // time. A change time with a part of a second comes from a clock of a few milliseconds'
+        // ticks, which no program sets back: a file of settled change time shows any later
+        // change. Whole seconds wait two of them. A page saved just before a Preview had its page
+        // and the state written again by the next pass, which found nothing else changed.
+        constexpr qint64 settledSeconds = 2;
+        const FileIdentity identity{0, qint64(stamp.inode), stamp.size, stamp.changedNs,
+                                    stamp.modifiedNs};
+        const auto [modifiedSeconds, modifiedPart] = split(stamp.modifiedNs);
+        if (!identity.isSettled(settledBefore) && modifiedSeconds > nowSeconds - settledSeconds)
+            return;
+        const auto [changedSeconds, changedPart] = split(stamp.changedNs);
+        char *end = m_text;
+        const auto put = [&](auto number, char separator) {
+            end = std::to_chars(end, m_text + sizeof m_text, number).ptr;
+            if (separator)
+                *end++ = separator;
+        };
+        put(stamp.size, ':');
+        put(modifiedSeconds, '.');
+        put(modifiedPart, ':');
+        put(changedSeconds, '.');
+        put(changedPart, ':');
+        put(stamp.inode, '\0');
+        m_size = end - m_text;
+    }
+
+    QLatin1StringView view() const { return QLatin1StringView(m_text, m_size); }
+    QString toString() const { return QString::fromLatin1(m_text, m_size); }
+
+private:
+    // Whole seconds and their part of a time in nanoseconds, the part never negative, as a
+    // file's status holds them.
+    static std::pair<qint64, qint64> split(qint64 nanoseconds)
+    {
+        constexpr qint64 perSecond = 1'000'000'000;
+        const qint64 seconds = nanoseconds / perSecond - (nanoseconds % perSecond < 0 ? 1 : 0);
+        return {seconds, nanoseconds - seconds * perSecond};
+    }
+
+    char m_text[160];
+    qsizetype m_size = 0;
+};
+
 } // namespace
 
 ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *publication,
@@ -548,7 +606,7 @@ bool ProjectGeneration::buildWebSite()
     // through the pass.
     if (changed.size() == pages.size())
         changed = pages;
-    const auto passEnded = qScopeGuard([this] { releasePageFingerprints(); });
+    const auto passEnded = qScopeGuard([this] { forgetLookedFiles(); });
     const int keptCount = int(pages.size() - changed.size());
     const int changedCount = int(changed.size());
     emitProgressBarMaximumChanged(int(pages.size()));
@@ -802,17 +860,14 @@ bool ProjectGeneration::buildWebSite()
     return true;
 }
 
-void ProjectGeneration::releasePageFingerprints()
+void ProjectGeneration::forgetLookedFiles()
 {
-    // Let go, not emptied: the list is shared with the pass's list of pages, and emptying a
-    // shared list makes a fresh block of its whole room, at the pass's highest use of memory.
-    m_lookedPages = QStringList();
-    m_pageFingerprints = std::vector<std::optional<QString>>();
+    m_lookedFiles = nullptr;
 }
 
 void ProjectGeneration::releasePagePhase()
 {
-    releasePageFingerprints();
+    forgetLookedFiles();
     {
         const std::lock_guard lock(m_fingerprintMutex);
         m_passFingerprints.clear();
@@ -984,33 +1039,9 @@ QString ProjectGeneration::fileFingerprint(const struct stat &status, qint64 set
 {
     if (!S_ISREG(status.st_mode))
         return QString();
-    // A file changed within the file system's time resolution of the reading could keep its
-    // times through a further change: such a file has no fingerprint and is read again next
-    // time. A change time with a part of a second comes from a clock of a few milliseconds'
-    // ticks, which no program sets back: a file of settled change time shows any later change.
-    // Whole seconds wait two of them. A page saved just before a Preview had its page and the
-    // state written again by the next pass, which found nothing else changed.
-    constexpr qint64 settledSeconds = 2;
-    if (!FileIdentity::of(status).isSettled(settledBefore)
-        && status.st_mtim.tv_sec > QDateTime::currentSecsSinceEpoch() - settledSeconds)
-        return QString();
-    // Size, modification and change times, identity: "%1:%2.%3:%4.%5:%6", in decimal. Made in
-    // place and taken as one text: every page file's is made as a pass begins, and the text put
-    // together number by number took a score of allocations for each.
-    char text[160];
-    char *end = text;
-    const auto put = [&](auto number, char separator) {
-        end = std::to_chars(end, text + sizeof text, number).ptr;
-        if (separator)
-            *end++ = separator;
-    };
-    put(status.st_size, ':');
-    put(status.st_mtim.tv_sec, '.');
-    put(status.st_mtim.tv_nsec, ':');
-    put(status.st_ctim.tv_sec, '.');
-    put(status.st_ctim.tv_nsec, ':');
-    put(status.st_ino, '\0');
-    return QString::fromLatin1(text, end - text);
+    return FingerprintText(PassPageFiles::looked(PageSummaryList::fileStamp(status)), settledBefore,
+                           QDateTime::currentSecsSinceEpoch())
+        .toString();
 }
 
 QString ProjectGeneration::sourceFingerprint(const QString &page) const
@@ -1033,9 +1064,13 @@ QString ProjectGeneration::sourceFingerprint(const QString &page) const
         const QString path = ResourceReference::imageFilePath(project(), key);
         return path.isEmpty() ? QString() : fileFingerprint(path);
     }
-    const qsizetype place = placeIn(m_lookedPages, page);
-    if (place >= 0 && m_pageFingerprints[size_t(place)])
-        return *m_pageFingerprints[size_t(place)];
+    if (m_lookedFiles) {
+        const qsizetype place = placeIn(m_lookedFiles->pages, page);
+        if (place >= 0 && m_lookedFiles->stamps[size_t(place)].size >= 0)
+            return FingerprintText(m_lookedFiles->stamps[size_t(place)], m_lookSettledBefore,
+                                   m_lookSeconds)
+                .toString();
+    }
     return fileFingerprint(project()->projectContext().webPagesPath() + page);
 }
 
@@ -1046,8 +1081,7 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     files->folder = folder;
     files->folderInside
         = FileSystemUtil::isInside(folder, project()->projectContext().projectPath());
-    m_lookedPages = pages;
-    m_pageFingerprints.assign(size_t(pages.size()), std::nullopt);
+    m_lookedFiles = files;
     // A large site's thousands of pages on several threads, each in its own place: the names
     // come from one listing of the folder, each once.
     files->pages = pages;
@@ -1055,7 +1089,8 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     const int count = int(pages.size());
     if (count == 0)
         return;
-    const qint64 settledBefore = FileIdentity::settledTime();
+    m_lookSettledBefore = FileIdentity::settledTime();
+    m_lookSeconds = QDateTime::currentSecsSinceEpoch();
     auto look = std::make_unique<PageLook>();
     // Each name looked at in the folder opened once, rather than by a path from the root built,
     // encoded and walked again for every page (a tenth of the look's time on a large site). A
@@ -1063,9 +1098,9 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     look->folder = ::opendir(QFile::encodeName(folder).constData());
     const int descriptor = look->folder ? ::dirfd(look->folder) : -1;
     PageLook *running = look.get();
-    const auto lookAt = [this, files, folder, descriptor, settledBefore](int index) {
+    const auto lookAt = [files, folder, descriptor](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
-        const QString &page = m_lookedPages.at(index);
+        const QString &page = files->pages.at(index);
         struct stat status;
         const int looked = descriptor >= 0 && !page.startsWith(QLatin1Char('/'))
                                ? ::fstatat(descriptor, QFile::encodeName(page).constData(), &status,
@@ -1074,7 +1109,6 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
         if (looked != 0 || !S_ISREG(status.st_mode))
             return;
         files->stamps[size_t(index)] = PassPageFiles::looked(PageSummaryList::fileStamp(status));
-        m_pageFingerprints[size_t(index)] = fileFingerprint(status, settledBefore);
     };
     look->lookAtRest = [running, count, lookAt] {
         for (int index = running->next++; index < count; index = running->next++)
@@ -1152,8 +1186,8 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         // source, one entry of the records' table, is checked once a run.
         // The pages are those looked at, in their order: a page's own fingerprint is found by
         // its place, without a search of a large site's list.
-        const bool lookedAt = m_lookedPages.constData() == pages.constData()
-                              && size_t(m_pageFingerprints.size()) == count;
+        const bool lookedAt = m_lookedFiles && m_lookedFiles->pages.constData() == pages.constData()
+                              && m_lookedFiles->stamps.size() == count;
         const auto isCurrent = [&](const PageSourceList::Source &source) {
             // The look at the page files took all but the pictures, the search index and pages
             // gone.
@@ -1188,15 +1222,11 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             for (auto source = record->sources.cbegin(); source != record->sources.cend();
                  ++source) {
                 bool current = false;
-                if (source == record->sources.cbegin() && lookedAt && m_pageFingerprints[index]
-                    && source->first == page) {
-                    std::optional<QString> &now = m_pageFingerprints[index];
-                    current = !now->isEmpty() && *now == source->second;
-                    // The record's copy of the same text serves from here on: a large site's
-                    // hundred thousand texts were otherwise held twice through the checks. Each
-                    // page is checked by one thread.
-                    if (current)
-                        now = source->second;
+                if (source == record->sources.cbegin() && lookedAt
+                    && m_lookedFiles->stamps[index].size >= 0 && source->first == page) {
+                    const FingerprintText now(m_lookedFiles->stamps[index], m_lookSettledBefore,
+                                              m_lookSeconds);
+                    current = !now.view().isEmpty() && now.view() == source->second;
                 } else {
                     auto verdict = known.constFind(&*source);
                     if (verdict == known.cend()) {

@@ -212,11 +212,11 @@ private:
     // Once the pictures are built, which may fail files the records name: drops the records of
     // the written pages that name a failed file.
     void dropFailedPageRecords();
-    // Once every page is written: lets go of what only their writing asks for (the page files'
-    // fingerprints, the pages' order, the HTML file each writes).
+    // Once every page is written: lets go of what only their writing asks for (the look at the
+    // page files, the pages' order, the HTML file each writes).
     void releasePagePhase();
-    // Lets go of the fingerprints the look at the page files took.
-    void releasePageFingerprints();
+    // Forgets the look at the page files, whose stamps are the pass's.
+    void forgetLookedFiles();
     // Once every writer has queued its pictures: the names and recipes that keep each queued
     // once serve no further job, and on a large site they would lie beside the pictures' build.
     void releaseQueueLookups();
@@ -313,11 +313,13 @@ private:
     int m_workerCount = QThread::idealThreadCount();
     QHash<QString, QString> m_passFingerprints;
     QHash<QString, QString> m_pictureDigests;
-    // The pass's page files in the site's order, and the fingerprint of each, taken at the pass's
-    // start, when it is a file; read without a lock while the pages are written. A page's is
-    // found by its place: a table of a large site's every page took long to fill and to free.
-    QStringList m_lookedPages;
-    std::vector<std::optional<QString>> m_pageFingerprints;
+    // The pass's page files in the site's order, each with its stamp when it is a file, as the
+    // look at the pass's start found them, and when the look began; read without a lock while
+    // the pages are written. A page's fingerprint is made from its stamp, found by its place: a
+    // table of a large site's every page took long to fill and to free.
+    const PassPageFiles *m_lookedFiles = nullptr;
+    qint64 m_lookSettledBefore = 0;
+    qint64 m_lookSeconds = 0;
     // The look at the page files while it runs.
     struct PageLook;
     std::unique_ptr<PageLook> m_pageLook;
