@@ -601,6 +601,12 @@ bool ProjectGeneration::buildWebSite()
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
     QStringList changed = keepUnchangedPages(pages, cached, &pageFiles);
     finishPageLook();
+    // The tables that found a large site's unchanged pages were freed on this thread and on the
+    // threads that checked them, into heaps the rest of a pass that keeps them does not reuse:
+    // kept, they lay under the scan of the work folder, at the peak of the pass. Given back in
+    // a couple of milliseconds at 100,000 pages.
+    if (pages.size() - changed.size() >= tablesApartPages)
+        HeapPolicy::releaseFreedMemory();
     notePagesRewritten(changed);
     // A first pass writes every page: the site's list serves, rather than a copy of it held
     // through the pass.
