@@ -163,36 +163,21 @@ public:
         if (!m_replaced && m_readCount > 0 && records.size() == m_readCount
             && m_taken == m_readCount)
             return;
-        // Room for the whole file at once: a large site's listing grown a piece at a time lay
-        // twice over as it grew, at the end of the pass, where its memory peaks.
-        qsizetype room = 2 * qsizetype(sizeof magic) + 2 * qsizetype(sizeof(qint64));
-        for (const auto &[prefix, record] : records) {
-            constexpr qsizetype numbers = 9;
-            room += numbers * qsizetype(sizeof(qint64)) + 3 * prefix.size()
-                    + record.fileNames.size() + record.folderNames.size()
-                    + qsizetype(record.sizes.size() * sizeof(qint64));
-        }
-        QByteArray bytes;
-        bytes.reserve(room);
-        append(bytes, magic, sizeof magic);
-        appendNumber(bytes, version);
-        appendNumber(bytes, qint64(records.size()));
-        for (const auto &[prefix, record] : records) {
-            appendBytes(bytes, prefix.toUtf8());
-            for (qint64 value :
-                 {record.identity.device, record.identity.inode, record.identity.size,
-                  record.identity.changed, record.identity.modified})
-                appendNumber(bytes, value);
-            appendBytes(bytes, record.fileNames);
-            appendNumber(bytes, qint64(record.sizes.size()));
-            append(bytes, record.sizes.data(), record.sizes.size() * sizeof(qint64));
-            appendBytes(bytes, record.folderNames);
-        }
-        append(bytes, magic, sizeof magic);
-        if (bytes.size() == m_readSize && holds(bytes))
+        // Made a piece at a time, compared with the file's bytes and written only when they
+        // differ: a large site's listing made whole (some 16 MB at 100,000 pages) lay beside the
+        // scan's tables at the end of the pass, where its memory peaks.
+        qint64 size = 0;
+        forEachPiece(records, [&size](QByteArrayView piece) {
+            size += piece.size();
+            return true;
+        });
+        if (size == m_readSize && holds(records))
             return;
         QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        if (!file.open(QIODevice::WriteOnly)
+            || !forEachPiece(records, [&file](QByteArrayView piece) {
+                   return file.write(piece.data(), piece.size()) == piece.size();
+               })) {
             file.close();
             QFile::remove(m_path);
         }
@@ -206,37 +191,79 @@ private:
     static constexpr char magic[4] = {'V', 'W', 'F', 'L'};
     static constexpr qint64 version = 1;
 
-    static void append(QByteArray &bytes, const void *data, size_t size)
+    // Pieces of about this size, and larger stretches of one record as they stand.
+    static constexpr qsizetype pieceBytes = 64 * 1024;
+
+    // Gives take the file's bytes for records in their order, a piece at a time, until it
+    // returns false; whether it took every piece.
+    template<typename Take>
+    static bool forEachPiece(const std::vector<std::pair<QString, FolderRecord>> &records,
+                             Take take)
     {
-        bytes.append(static_cast<const char *>(data), qsizetype(size));
-    }
-    static void appendNumber(QByteArray &bytes, qint64 value)
-    {
-        append(bytes, &value, sizeof value);
-    }
-    static void appendBytes(QByteArray &bytes, const QByteArray &data)
-    {
-        appendNumber(bytes, data.size());
-        bytes.append(data);
+        QByteArray piece;
+        piece.reserve(pieceBytes);
+        bool taken = true;
+        const auto flush = [&] {
+            taken = taken && (piece.isEmpty() || take(QByteArrayView(piece)));
+            piece.clear();
+        };
+        const auto append = [&](const void *data, size_t size) {
+            if (qsizetype(size) >= pieceBytes) {
+                flush();
+                taken = taken
+                        && take(QByteArrayView(static_cast<const char *>(data), qsizetype(size)));
+                return;
+            }
+            if (piece.size() + qsizetype(size) > pieceBytes)
+                flush();
+            piece.append(static_cast<const char *>(data), qsizetype(size));
+        };
+        const auto appendNumber = [&](qint64 value) {
+            append(&value, sizeof value);
+        };
+        const auto appendBytes = [&](const QByteArray &data) {
+            appendNumber(data.size());
+            append(data.constData(), size_t(data.size()));
+        };
+        append(magic, sizeof magic);
+        appendNumber(version);
+        appendNumber(qint64(records.size()));
+        for (const auto &[prefix, record] : records) {
+            appendBytes(prefix.toUtf8());
+            for (qint64 value :
+                 {record.identity.device, record.identity.inode, record.identity.size,
+                  record.identity.changed, record.identity.modified})
+                appendNumber(value);
+            appendBytes(record.fileNames);
+            appendNumber(qint64(record.sizes.size()));
+            append(record.sizes.data(), record.sizes.size() * sizeof(qint64));
+            appendBytes(record.folderNames);
+            if (!taken)
+                return false;
+        }
+        append(magic, sizeof magic);
+        flush();
+        return taken;
     }
 
-    // Whether the file holds those bytes, read a piece at a time: a large site's listing is
-    // written at the end of a pass, where its memory peaks.
-    bool holds(const QByteArray &bytes) const
+    // Whether the file holds the bytes of records, read a piece at a time.
+    bool holds(const std::vector<std::pair<QString, FolderRecord>> &records) const
     {
         QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        if (!file.open(QIODevice::ReadOnly))
             return false;
-        constexpr qsizetype pieceBytes = 64 * 1024;
-        QByteArray piece(pieceBytes, Qt::Uninitialized);
-        for (qsizetype at = 0; at < bytes.size();) {
-            const qint64 read = file.read(piece.data(), pieceBytes);
-            if (read <= 0 || at + read > bytes.size()
-                || std::memcmp(piece.constData(), bytes.constData() + at, size_t(read)) != 0)
-                return false;
-            at += read;
-        }
-        return true;
+        QByteArray stored(pieceBytes, Qt::Uninitialized);
+        const bool same = forEachPiece(records, [&](QByteArrayView piece) {
+            for (qsizetype at = 0; at < piece.size();) {
+                const qsizetype wanted = qMin(pieceBytes, piece.size() - at);
+                if (file.read(stored.data(), wanted) != wanted
+                    || std::memcmp(stored.constData(), piece.data() + at, size_t(wanted)) != 0)
+                    return false;
+                at += wanted;
+            }
+            return true;
+        });
+        return same && file.atEnd();
     }
 
     bool readRaw(void *data, qint64 size)

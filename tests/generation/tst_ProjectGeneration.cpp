@@ -121,6 +121,7 @@ private slots:
     void workFolderListingsKept_data();
     void workFolderListingsKept();
     void unchangedFolderNotRead();
+    void largeListingWrittenAgain();
     void workFolderNotGeneration();
     void stopBeforeBuild();
     void screenshotCopyFails();
@@ -667,6 +668,46 @@ void tst_ProjectGeneration::unchangedFolderNotRead()
     const QHash<QString, qint64> expected{
         {"kept/page.html", 4}, {"changed/page.html", 16}, {"changed/other.html", 5}};
     QCOMPARE(files, expected);
+}
+
+// A listing larger than the pieces it is compared and written in (a folder of thousands of long
+// names): written again once another folder changed, it is read back whole, so that the next scan
+// takes the unchanged folder's sizes from it rather than reading the folder.
+void tst_ProjectGeneration::largeListingWrittenAgain()
+{
+    QTemporaryDir dir;
+    const QString work = dir.path() + "/$preview/";
+    const QString longName = QString(60, 'n');
+    constexpr int keptFiles = 2000;
+    for (int file = 0; file < keptFiles; ++file)
+        QVERIFY(FileSystemUtil::writeFile(
+            work + QStringLiteral("kept/%1%2.html").arg(longName).arg(file), "page"));
+    QVERIFY(FileSystemUtil::writeFile(work + "changed/page.html", "page"));
+    const auto settle = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                return QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs;
+            },
+            5000);
+    };
+    QVERIFY(settle());
+    QHash<QString, qint64> files;
+    QVERIFY(scanFiles(work, &files));
+    const QString listing = work + WorkFolderScan::listingFileName;
+    QVERIFY(QFileInfo(listing).size() > 2 * 64 * 1024);
+    QVERIFY(FileSystemUtil::writeFile(work + "changed/other.html", "other"));
+    QVERIFY(settle());
+    files.clear();
+    QVERIFY(scanFiles(work, &files));
+    QCOMPARE(files, filesBelow(work));
+    // Written in place, the folder's entries unchanged: its record stands for it still.
+    QVERIFY(writeBytes(work + QStringLiteral("kept/%1%2.html").arg(longName).arg(7),
+                       "written in place"));
+    files.clear();
+    QVERIFY(scanFiles(work, &files));
+    QCOMPARE(files.size(), keptFiles + 2);
+    QCOMPARE(files.value(QStringLiteral("kept/%1%2.html").arg(longName).arg(7)), 4);
+    QCOMPARE(files.value("changed/other.html"), 5);
 }
 
 void tst_ProjectGeneration::workFolderNotGeneration()
