@@ -28,7 +28,7 @@ PageSourceList::PageSourceList(std::shared_ptr<Table> table)
 
 PageSourceList::PageSourceList(std::initializer_list<Source> sources)
 {
-    m_entries.reserve(qsizetype(sources.size()));
+    reserve(qsizetype(sources.size()));
     for (const Source &source : sources)
         append(source);
 }
@@ -37,14 +37,33 @@ void PageSourceList::append(const Source &source)
 {
     if (!m_table)
         m_table = std::make_shared<Table>();
-    m_entries.append(m_table->add(source));
+    put(m_table->add(source));
 }
 
 void PageSourceList::appendUnique(const Source &source)
 {
     if (!m_table)
         m_table = std::make_shared<Table>();
-    m_entries.append(m_table->addUnique(source));
+    put(m_table->addUnique(source));
+}
+
+void PageSourceList::put(const Source *source)
+{
+    if (m_first)
+        m_rest.append(source);
+    else
+        m_first = source;
+}
+
+void PageSourceList::shareRest(QSet<Rest> &known)
+{
+    if (m_rest.isEmpty())
+        return;
+    const auto found = known.constFind(m_rest);
+    if (found != known.cend())
+        m_rest = *found;
+    else
+        known.insert(m_rest);
 }
 
 bool PageSourceList::operator==(const PageSourceList &other) const

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <deque>
@@ -57,17 +58,18 @@ public:
         using reference = const Source &;
 
         const_iterator() = default;
-        explicit const_iterator(QList<const Source *>::const_iterator at)
-            : m_at(at)
+        const_iterator(const PageSourceList *list, qsizetype at)
+            : m_list(list)
+            , m_at(at)
         {}
-        reference operator*() const { return **m_at; }
-        pointer operator->() const { return *m_at; }
+        reference operator*() const { return m_list->at(m_at); }
+        pointer operator->() const { return &m_list->at(m_at); }
         const_iterator &operator++()
         {
             ++m_at;
             return *this;
         }
-        const_iterator operator++(int) { return const_iterator(m_at++); }
+        const_iterator operator++(int) { return const_iterator(m_list, m_at++); }
         const_iterator &operator--()
         {
             --m_at;
@@ -78,16 +80,23 @@ public:
             m_at += n;
             return *this;
         }
-        const_iterator operator+(difference_type n) const { return const_iterator(m_at + n); }
+        const_iterator operator+(difference_type n) const
+        {
+            return const_iterator(m_list, m_at + n);
+        }
         difference_type operator-(const const_iterator &other) const { return m_at - other.m_at; }
-        reference operator[](difference_type n) const { return *m_at[n]; }
+        reference operator[](difference_type n) const { return m_list->at(m_at + n); }
         bool operator==(const const_iterator &other) const { return m_at == other.m_at; }
         bool operator!=(const const_iterator &other) const { return m_at != other.m_at; }
         bool operator<(const const_iterator &other) const { return m_at < other.m_at; }
 
     private:
-        QList<const Source *>::const_iterator m_at;
+        const PageSourceList *m_list = nullptr;
+        qsizetype m_at = 0;
     };
+
+    // The pairs after the first, as lists hold them.
+    using Rest = QList<const Source *>;
 
     // A list of a table of its own, made at its first pair unless given.
     PageSourceList() = default;
@@ -97,15 +106,27 @@ public:
     void append(const Source &source);
     // Appends a pair that no other list names.
     void appendUnique(const Source &source);
-    void reserve(qsizetype count) { m_entries.reserve(count); }
-    void squeeze() { m_entries.squeeze(); }
-    void clear() { m_entries.clear(); }
-    qsizetype size() const { return m_entries.size(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
-    const Source &at(qsizetype index) const { return *m_entries.at(index); }
-    const Source &constFirst() const { return *m_entries.constFirst(); }
-    const_iterator begin() const { return const_iterator(m_entries.cbegin()); }
-    const_iterator end() const { return const_iterator(m_entries.cend()); }
+    void reserve(qsizetype count) { m_rest.reserve(qMax(qsizetype(0), count - 1)); }
+    void squeeze() { m_rest.squeeze(); }
+    void clear()
+    {
+        m_first = nullptr;
+        m_rest.clear();
+    }
+    qsizetype size() const { return m_first ? 1 + m_rest.size() : 0; }
+    bool isEmpty() const { return !m_first; }
+    const Source &at(qsizetype index) const
+    {
+        return index == 0 ? *m_first : *m_rest.at(index - 1);
+    }
+    const Source &constFirst() const { return *m_first; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    // Has the pairs after the first held once for the lists in known that hold the same ones,
+    // adding them to known when none does: the records of a large site's pages name, after each
+    // page's own fingerprint, the same masters, footers and linked pages page after page, and
+    // each such list took a block of its own.
+    void shareRest(QSet<Rest> &known);
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
 
@@ -113,6 +134,10 @@ public:
     bool operator!=(const PageSourceList &other) const { return !(*this == other); }
 
 private:
+    void put(const Source *source);
+
     std::shared_ptr<Table> m_table;
-    QList<const Source *> m_entries;
+    // The first pair apart from the others, which lists may share.
+    const Source *m_first = nullptr;
+    Rest m_rest;
 };

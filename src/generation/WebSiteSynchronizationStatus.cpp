@@ -767,6 +767,7 @@ private:
             else
                 record.sources.append(m_sources.at(at));
         }
+        record.sources.shareRest(m_sourceLists);
         // As the pass that wrote the records held them, the modules and the elements share the
         // lists that hold the same names: a large site's hundreds of thousands of small lists
         // otherwise. A list is made only when none serves, as one made and freed at once left
@@ -800,6 +801,7 @@ private:
         = std::make_shared<PageSourceList::Table>();
     QStringList m_names[4];
     QSet<QStringList> m_moduleLists;
+    QSet<PageSourceList::Rest> m_sourceLists;
     bool m_asWritten = true;
 };
 

@@ -15,6 +15,7 @@ class tst_PageSourceList : public QObject
 private slots:
     void threadsMakeListsFromOneTable();
     void copyOutlivesItsTable();
+    void sharedRestStaysEachLists();
 };
 
 // Writers on several threads make their pages' lists from the pass's one table at once: each
@@ -87,6 +88,38 @@ void tst_PageSourceList::copyOutlivesItsTable()
     QCOMPARE(copy.size(), 2);
     QVERIFY(copy == expected);
     QCOMPARE(copy.constFirst().second, QStringLiteral("10:1.2:3.4:5"));
+}
+
+// Pages of one shape name the same pairs after their own: lists that share them give each its own
+// pairs still, in their order, once one of them is changed, emptied or gone.
+void tst_PageSourceList::sharedRestStaysEachLists()
+{
+    using Source = PageSourceList::Source;
+    const auto table = std::make_shared<PageSourceList::Table>();
+    const QList<Source> rest{{QStringLiteral("master.wtml"), QStringLiteral("11:1.2:3.4:6")},
+                             {QStringLiteral("$link/p2.wpml"), QStringLiteral("name:")}};
+    QSet<PageSourceList::Rest> known;
+    std::vector<PageSourceList> lists;
+    for (const QString &page :
+         {QStringLiteral("p1.wpml"), QStringLiteral("p3.wpml"), QStringLiteral("p4.wpml")}) {
+        PageSourceList &list = lists.emplace_back(table);
+        list.appendUnique({page, QStringLiteral("10:1.2:3.4:5")});
+        for (const Source &source : rest)
+            list.append(source);
+        list.shareRest(known);
+    }
+    QCOMPARE(known.size(), 1);
+    QCOMPARE(&lists[0].at(1), &lists[2].at(1));
+    lists[1].append({QStringLiteral("$link/p9.wpml"), QStringLiteral("name:")});
+    lists[2].clear();
+    QCOMPARE(lists[0].size(), 3);
+    QCOMPARE(lists[1].size(), 4);
+    QVERIFY(lists[2].isEmpty());
+    QCOMPARE(QList<Source>(lists[0].begin(), lists[0].end()),
+             QList<Source>{Source(QStringLiteral("p1.wpml"), QStringLiteral("10:1.2:3.4:5"))}
+                 + rest);
+    QCOMPARE(lists[1].at(3).first, QStringLiteral("$link/p9.wpml"));
+    QCOMPARE(lists[1].at(2), rest.at(1));
 }
 
 VELLORIA_TEST_APPLESS_MAIN(tst_PageSourceList)
