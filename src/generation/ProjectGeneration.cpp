@@ -596,6 +596,10 @@ bool ProjectGeneration::buildWebSite()
         const std::lock_guard lock(m_moduleListsMutex);
         m_moduleLists.clear();
     }
+    {
+        const std::lock_guard lock(m_sharedPageFilesMutex);
+        m_sharedPageFiles.clear();
+    }
     // A page held in memory may differ from its file: it is written from memory, and kept.
     const QStringList inMemory = site->cachedPageNames();
     const QSet<QString> cached(inMemory.cbegin(), inMemory.cend());
@@ -881,6 +885,10 @@ void ProjectGeneration::releasePagePhase()
     {
         const std::lock_guard lock(m_moduleListsMutex);
         m_moduleLists.clear();
+    }
+    {
+        const std::lock_guard lock(m_sharedPageFilesMutex);
+        m_sharedPageFiles.clear();
     }
     QMutexLocker lock(&m_mutex);
     m_pageFiles.clear();
@@ -1507,11 +1515,26 @@ void ProjectGeneration::buildPage(WebPageData *page)
 {
     const QString pageName = page->fileName();
     if (!page->isTemplate()) {
-        // The site's own files the page links to are published from the files folder.
+        // The site's own files the page links to are published from the files folder. Those of
+        // its master and footers are known from their first walk in the pass: the page's walk
+        // passes them by.
         ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+        QStringList names;
+        for (WebPageData *shared : {page->templatePage(), page->footerPage()}) {
+            if (!shared || shared == page)
+                continue;
+            const SharedPageFiles found = sharedPageFiles(shared);
+            for (const QString &walked : found.walked) {
+                if (walked != pageName)
+                    files.visitedPages().insert(walked, true);
+            }
+            names += found.files;
+        }
         page->applyResourceOperation(&files);
+        names += files.collectedNames();
+        names.removeDuplicates();
         const QString folder = ApplicationSettings::siteFilesFolderName() + QLatin1Char('/');
-        for (const QString &name : files.collectedNames())
+        for (const QString &name : std::as_const(names))
             addGeneratedFile(folder + name);
     }
     const bool multilanguage = project()->multilanguageSettings().isMultilanguage();
@@ -1533,6 +1556,24 @@ void ProjectGeneration::buildPage(WebPageData *page)
         htmlFiles << language
                   << (listed ? claimedCopy(page->htmlFileName(language, isPreview())) : QString());
     m_publication->currentContext->notePageHtmlFiles(pageName, htmlFiles);
+}
+
+ProjectGeneration::SharedPageFiles ProjectGeneration::sharedPageFiles(WebPageData *shared)
+{
+    const QString name = shared->fileName();
+    {
+        const std::lock_guard lock(m_sharedPageFilesMutex);
+        const auto found = m_sharedPageFiles.constFind(name);
+        if (found != m_sharedPageFiles.cend())
+            return found.value();
+    }
+    // Two pages of one master may walk it at once: both find the same.
+    ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    shared->applyResourceOperation(&files);
+    SharedPageFiles walk{files.visitedPages().keys(), files.collectedNames()};
+    const std::lock_guard lock(m_sharedPageFilesMutex);
+    m_sharedPageFiles.insert(name, walk);
+    return walk;
 }
 
 QString ProjectGeneration::claimedCopy(const QString &name) const

@@ -327,6 +327,17 @@ private:
     // The lists of modules the pass's page records ask for, each once.
     QSet<QStringList> m_moduleLists;
     std::mutex m_moduleListsMutex;
+    // What the walk of a master or a footer, with the pages it leads to in turn, found: the
+    // pages walked and the site's files they link to. Found once a pass, not again for every
+    // page that shows it, each time in turn with every other walk of the site's pages.
+    struct SharedPageFiles
+    {
+        QStringList walked;
+        QStringList files;
+    };
+    SharedPageFiles sharedPageFiles(WebPageData *shared);
+    QHash<QString, SharedPageFiles> m_sharedPageFiles;
+    std::mutex m_sharedPageFilesMutex;
     // Guards the state, the lists, the queue and the counters.
     mutable QMutex m_mutex;
     // Guards the list of the pass's files, which every writer adds to: apart from the state,

@@ -128,8 +128,9 @@ public:
         return pass->buildWebSite();
     }
     // One pass as the next publication makes it: the state read back from its file, no page in
-    // memory. The pages the pass read and wrote, in name order.
-    QStringList nextPass()
+    // memory; on that many threads when workers is given. The pages the pass read and wrote, in
+    // name order.
+    QStringList nextPass(int workers = 0)
     {
         const QString stateFile = workPath() + WebSiteSynchronizationStatus::fileName;
         QFile stored(stateFile);
@@ -137,6 +138,8 @@ public:
         stored.close();
         project.clearPageCache();
         newPass();
+        if (workers > 0)
+            pass->setWorkerCount(workers);
         if (!run() || !pass->failedFiles().isEmpty() || !state.saveToFile(stateFile))
             return {QStringLiteral("(the pass failed)")};
         QStringList read = pass->writtenPages();

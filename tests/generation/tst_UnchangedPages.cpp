@@ -41,6 +41,8 @@ private slots:
     void pageFingerprintForm();
     void masterChangeRebuildsItsPages();
     void footerChangeRebuildsItsPages();
+    void masterFilesStayWithEachPage_data();
+    void masterFilesStayWithEachPage();
     void linkedPageEdited_data();
     void linkedPageEdited();
     void renamedPage();
@@ -250,6 +252,31 @@ void tst_UnchangedPages::footerChangeRebuildsItsPages()
     settle({"f.wpml"});
     QCOMPARE(pass(), (QStringList{"c.wpml", "f.wpml"}));
     QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::masterFilesStayWithEachPage_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("first page of the master") << "a.wpml";
+    QTest::newRow("second page of the master") << "a2.wpml";
+}
+
+void tst_UnchangedPages::masterFilesStayWithEachPage()
+{
+    // A master is no page of its own: the files it links to are published for the pages that
+    // show it, each of which keeps them, whichever walked the master first (on one thread, the
+    // first in the site's order).
+    QFETCH(QString, removed);
+    writePage("a2.wpml", "a2.pdf", "m.wtml");
+    settle({"a2.wpml"});
+    m_site->nextPass(1);
+    QVERIFY(m_site->pass->generatedFiles().contains("vq_files/master.pdf"));
+    QVERIFY(QFile::remove(m_site->project.projectContext().webPagesPath() + removed));
+    QCOMPARE(pass(), QStringList());
+    const QStringList files = m_site->pass->generatedFiles();
+    QVERIFY(files.contains("vq_files/master.pdf"));
+    QCOMPARE(files.contains("vq_files/a.pdf"), removed != "a.wpml");
+    QCOMPARE(files.contains("vq_files/a2.pdf"), removed != "a2.wpml");
 }
 
 void tst_UnchangedPages::linkedPageEdited_data()
