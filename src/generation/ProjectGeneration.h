@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/AdaptiveMutex.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/NamePlaces.h"
 #include "generation/GeneratedNames.h"
@@ -339,10 +340,10 @@ private:
     QHash<QString, SharedPageFiles> m_sharedPageFiles;
     std::mutex m_sharedPageFilesMutex;
     // Guards the state, the lists, the queue and the counters.
-    mutable QMutex m_mutex;
+    mutable AdaptiveMutex m_mutex;
     // Guards the list of the pass's files, which every writer adds to: apart from the state,
     // so that a writer adding a file never waits for one checking an element.
-    mutable QMutex m_filesMutex;
+    mutable AdaptiveMutex m_filesMutex;
     // Keeps the lines of writers running at once apart. The standard library's, which
     // ThreadSanitizer sees (Qt's recursive mutex locks inside the library).
     std::recursive_mutex m_signalMutex;
