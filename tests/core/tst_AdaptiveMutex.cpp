@@ -1,12 +1,11 @@
+#include "CountedUnderLock.h"
 #include "TestMain.h"
 #include "core/util/AdaptiveMutex.h"
 
 #include <QMutexLocker>
 #include <QTest>
 
-#include <atomic>
 #include <thread>
-#include <vector>
 
 class tst_AdaptiveMutex : public QObject
 {
@@ -19,26 +18,13 @@ private slots:
 void tst_AdaptiveMutex::keepsOtherThreadsOut()
 {
     AdaptiveMutex mutex;
-    // Counted with a plain read and write under the lock: one section entered by two threads at
-    // once loses a count.
-    long count = 0;
-    constexpr int threadCount = 8;
-    constexpr int rounds = 20000;
-    {
-        std::vector<std::thread> threads;
-        for (int t = 0; t < threadCount; ++t) {
-            threads.emplace_back([&] {
-                for (int i = 0; i < rounds; ++i) {
-                    const QMutexLocker lock(&mutex);
-                    const long seen = count;
-                    count = seen + 1;
-                }
-            });
-        }
-        for (std::thread &thread : threads)
-            thread.join();
-    }
-    QCOMPARE(count, long(threadCount) * rounds);
+    QCOMPARE(countedUnderLock(8, 20000,
+                              [&mutex](long &count) {
+                                  const QMutexLocker lock(&mutex);
+                                  const long seen = count;
+                                  count = seen + 1;
+                              }),
+             8L * 20000);
 
     // Held by one thread, it is taken by no other until let go.
     mutex.lock();

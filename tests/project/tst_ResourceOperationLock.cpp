@@ -1,3 +1,4 @@
+#include "CountedUnderLock.h"
 #include "TestMain.h"
 #include "project/ResourceOperationLock.h"
 
@@ -5,7 +6,6 @@
 
 #include <mutex>
 #include <thread>
-#include <vector>
 
 class tst_ResourceOperationLock : public QObject
 {
@@ -48,26 +48,16 @@ void tst_ResourceOperationLock::nestedWalksOfOneThread()
 
 void tst_ResourceOperationLock::keepsOtherThreadsOut()
 {
+    // Taken twice by each step, as a walk takes it again for a master.
     ResourceOperationLock lock;
-    long count = 0;
-    constexpr int threadCount = 8;
-    constexpr int rounds = 10000;
-    {
-        std::vector<std::thread> threads;
-        for (int t = 0; t < threadCount; ++t) {
-            threads.emplace_back([&] {
-                for (int i = 0; i < rounds; ++i) {
-                    const std::lock_guard outer(lock);
-                    const std::lock_guard inner(lock);
-                    const long seen = count;
-                    count = seen + 1;
-                }
-            });
-        }
-        for (std::thread &thread : threads)
-            thread.join();
-    }
-    QCOMPARE(count, long(threadCount) * rounds);
+    QCOMPARE(countedUnderLock(8, 10000,
+                              [&lock](long &count) {
+                                  const std::lock_guard outer(lock);
+                                  const std::lock_guard inner(lock);
+                                  const long seen = count;
+                                  count = seen + 1;
+                              }),
+             8L * 10000);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_ResourceOperationLock)
