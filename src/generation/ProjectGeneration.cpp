@@ -3,6 +3,7 @@
 #include "core/util/FileIdentity.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/HeapPolicy.h"
+#include "core/util/HelpedWork.h"
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
 #include "core/util/OwnThreads.h"
@@ -190,18 +191,15 @@ ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *pub
     , m_synchroState(synchroState)
 {}
 
-// The threads that look at the page files and the folder they look into, closed once they end.
+// The look at the page files and the folder it looks into, closed once every file was looked at.
 struct ProjectGeneration::PageLook
 {
     DIR *folder = nullptr;
-    std::atomic_int next{0};
-    // Looks at the files no thread took yet.
-    std::function<void()> lookAtRest;
-    std::optional<OwnThreads> threads;
+    std::optional<HelpedWork> files;
 
     ~PageLook()
     {
-        threads.reset();
+        files.reset();
         if (folder)
             ::closedir(folder);
     }
@@ -935,16 +933,9 @@ void ProjectGeneration::runOnOwnThreads(int count, qsizetype items,
                                         const std::function<void(int)> &work,
                                         qsizetype perThread) const
 {
-    // The calling thread takes indexes beside the threads it starts, where it only waited for
-    // them: one thread fewer to start, which on a busy machine may wait for a processor.
-    const int threads = threadsFor(items, perThread, m_workerCount);
-    std::atomic_int next{0};
-    const auto take = [&] {
-        for (int index = next++; index < count; index = next++)
-            work(index);
-    };
-    const OwnThreads others(count > 1 ? threads - 1 : 0, take);
-    take();
+    // The calling thread takes indexes beside its helpers, and waits only for those they began:
+    // on a busy machine a helper may wait for a processor until the calling thread is done.
+    HelpedWork::run(count, threadsFor(items, perThread, m_workerCount) - 1, work);
 }
 
 QStringList ProjectGeneration::writtenPages() const
@@ -1111,7 +1102,6 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     // folder that cannot be opened so is looked into by path.
     look->folder = ::opendir(QFile::encodeName(folder).constData());
     const int descriptor = look->folder ? ::dirfd(look->folder) : -1;
-    PageLook *running = look.get();
     const auto lookAt = [files, folder, descriptor](int index) {
         // Not through a symbolic link: only a file itself is known to lie in its folder.
         const QString &page = files->pages.at(index);
@@ -1124,13 +1114,8 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
             return;
         files->stamps[size_t(index)] = PassPageFiles::looked(PageSummaryList::fileStamp(status));
     };
-    look->lookAtRest = [running, count, lookAt] {
-        for (int index = running->next++; index < count; index = running->next++)
-            lookAt(index);
-    };
     // The calling thread looks at those left when it waits for the look's end.
-    look->threads.emplace(threadsFor(count, pageFilesPerThread, m_workerCount) - 1,
-                          look->lookAtRest);
+    look->files.emplace(count, threadsFor(count, pageFilesPerThread, m_workerCount) - 1, lookAt);
     m_pageLook = std::move(look);
 }
 
@@ -1138,7 +1123,7 @@ void ProjectGeneration::finishPageLook()
 {
     if (!m_pageLook)
         return;
-    m_pageLook->lookAtRest();
+    m_pageLook->files->finish();
     m_pageLook.reset();
 }
 

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -512,7 +511,8 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
 } // namespace
 
 WorkFolderScan::KeptListings::KeptListings(const QString &folder)
-    : m_reading(std::async(std::launch::async, [folder] {
+{
+    m_reading.emplace(1, 1, [this, folder](int) {
         const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
         auto file = std::make_unique<ListingFile>(listingPath(root));
         // The scanned folder itself, whose record the last pass's end (its state saved there, the
@@ -563,19 +563,26 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
             }
             depth = below;
         }
-        return file;
-    }))
-{}
+        m_file = std::move(file);
+    });
+}
 
 WorkFolderScan::KeptListings::~KeptListings() = default;
+
+std::unique_ptr<WorkFolderScan::ListingFile> WorkFolderScan::KeptListings::take()
+{
+    if (m_reading)
+        m_reading->finish();
+    return std::move(m_file);
+}
 
 WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptListings *read)
     : m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
 {
     const qint64 settledBefore = FileIdentity::settledTime();
-    const std::unique_ptr<ListingFile> file
-        = read && read->m_reading.valid() ? read->m_reading.get()
-                                          : std::make_unique<ListingFile>(listingPath(m_folder));
+    std::unique_ptr<ListingFile> file = read ? read->take() : nullptr;
+    if (!file)
+        file = std::make_unique<ListingFile>(listingPath(m_folder));
     ListingFile &kept = *file;
     // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
     // looked at on several threads; the folders below it (an album's, a page's pictures) hold a

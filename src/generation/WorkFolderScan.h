@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/util/HelpedWork.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What a generation folder holds, read in one walk: every file, by its path relative to the
@@ -30,19 +32,27 @@ public:
     // The hidden file's records, by folder.
     class ListingFile;
 
-    // What the last scan of a folder kept, read on a thread of its own from the moment this is
-    // made, and the folder itself listed there when that scan's record of it is outdated (a
-    // pass's end changes it): a pass makes it as it begins, and its scan, given it at the end,
-    // finds it read, and the folder's listing good when the pass left the folder as it was.
+    // What the last scan of a folder kept, read by a helper thread from the moment this is made
+    // (or by the scan itself, when no helper began it by then), and the folder itself listed
+    // there when that scan's record of it is outdated (a pass's end changes it): a pass makes it
+    // as it begins, and its scan, given it at the end, finds it read, and the folder's listing
+    // good when the pass left the folder as it was.
     class KeptListings
     {
     public:
         explicit KeptListings(const QString &folder);
         ~KeptListings();
+        KeptListings(const KeptListings &) = delete;
+        KeptListings &operator=(const KeptListings &) = delete;
 
     private:
         friend class WorkFolderScan;
-        std::future<std::unique_ptr<ListingFile>> m_reading;
+        // What was read, once the reading is finished; read on the calling thread when no
+        // helper began it by then.
+        std::unique_ptr<ListingFile> take();
+
+        std::unique_ptr<ListingFile> m_file;
+        std::optional<HelpedWork> m_reading;
     };
 
     // Takes what read holds, when given and not taken yet; otherwise reads it itself.
