@@ -860,19 +860,23 @@ QString WebSiteSynchronizationStatus::folderOf(const QString &name)
 
 bool WebSiteSynchronizationStatus::isSafeName(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QChar(0)) || name.contains(QLatin1Char('\r'))
-        || name.contains(QLatin1Char('\n')) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+    // One walk over the characters: every name of a pass, and of each unchanged page's record,
+    // passes here.
+    const qsizetype size = name.size();
+    const char16_t *chars = reinterpret_cast<const char16_t *>(name.constData());
+    if (size == 0 || chars[0] == u'/' || (size >= 2 && chars[1] == u':'))
         return false;
-    // No ".." part: looked for without splitting, as every name of a pass passes here.
-    for (qsizetype start = 0; start <= name.size();) {
-        qsizetype end = name.indexOf(QLatin1Char('/'), start);
-        if (end < 0)
-            end = name.size();
-        if (end - start == 2 && name.at(start) == QLatin1Char('.')
-            && name.at(start + 1) == QLatin1Char('.'))
+    qsizetype partStart = 0;
+    for (qsizetype at = 0; at <= size; ++at) {
+        const char16_t c = at < size ? chars[at] : u'/';
+        if (c == u'/') {
+            // No ".." part.
+            if (at - partStart == 2 && chars[partStart] == u'.' && chars[partStart + 1] == u'.')
+                return false;
+            partStart = at + 1;
+        } else if (c == u'\\' || c == u'\0' || c == u'\r' || c == u'\n') {
             return false;
-        start = end + 1;
+        }
     }
     return true;
 }

@@ -244,6 +244,8 @@ private slots:
     void folderCounts();
     void folderOf_data();
     void folderOf();
+    void safeNames_data();
+    void safeNames();
     void listAndDescribe();
     void difference();
     void uploadOrder();
@@ -561,6 +563,38 @@ void tst_SynchronizationStatus::folderOf()
     QFETCH(QString, name);
     QFETCH(QString, folder);
     QCOMPARE(WebSiteSynchronizationStatus::folderOf(name), folder);
+}
+
+void tst_SynchronizationStatus::safeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("file") << "index.html" << true;
+    QTest::newRow("below a folder") << "a/b/c.html" << true;
+    QTest::newRow("dots in a name") << "a/..b/c..d/.../x.html" << true;
+    QTest::newRow("one dot part") << "./a/." << true;
+    QTest::newRow("colon later") << "ab:c" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("from the root") << "/etc/passwd" << false;
+    QTest::newRow("up alone") << ".." << false;
+    QTest::newRow("up first") << "../a.html" << false;
+    QTest::newRow("up inside") << "a/../../b.html" << false;
+    QTest::newRow("up last") << "a/.." << false;
+    QTest::newRow("drive") << "c:/a.html" << false;
+    QTest::newRow("drive alone") << "c:" << false;
+    QTest::newRow("backslash") << "a\\..\\b" << false;
+    QTest::newRow("line feed") << "a\nb" << false;
+    QTest::newRow("return") << "a\rb" << false;
+    QTest::newRow("zero") << QString::fromUtf16(u"a\0b", 3) << false;
+}
+
+void tst_SynchronizationStatus::safeNames()
+{
+    // Names decide what is deleted from a web space: one that could reach outside the site
+    // folder, or that a server reads otherwise, is refused.
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(WebSiteSynchronizationStatus::isSafeName(name), safe);
 }
 
 void tst_SynchronizationStatus::listAndDescribe()
