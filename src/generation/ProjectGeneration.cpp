@@ -1157,9 +1157,11 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         runOnThreads(runs, findThreads, [&](int run) {
             const size_t begin = size_t(run) * pagesPerRun;
             const size_t end = qMin(count, begin + pagesPerRun);
+            // The pages come in the order of their names, as the records lie.
+            qsizetype hint = 0;
             for (size_t index = begin; index < end; ++index) {
                 const QString &page = pages.at(qsizetype(index));
-                found[index] = m_synchroState->findPageRecord(page);
+                found[index] = m_synchroState->findPageRecord(page, hint);
                 if (found[index] && !inMemory.contains(page)) {
                     records[index] = found[index];
                     offsets[index + 1] = size_t(records[index]->requests.elements.size());
@@ -1209,7 +1211,12 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             pictureVerdicts.insert(&source, current);
             return current;
         };
-        const auto check = [&](size_t index, QHash<const PageSourceList::Source *, bool> &known) {
+        // elementHints: for each place in the records' lists of elements, where the last element
+        // of that place was found in the state: the pages of a run come in the order of their
+        // names, their files most often in the same, and the files they share stand in the
+        // same place of each record.
+        const auto check = [&](size_t index, QHash<const PageSourceList::Source *, bool> &known,
+                               std::vector<qsizetype> &elementHints) {
             const PageSourceRecord *record = records[index];
             if (!record)
                 return;
@@ -1242,8 +1249,12 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             // Every file the page's writing checked must still be recorded as built; one that
             // failed or is gone from the state has the page written again.
             size_t at = offsets[index];
-            for (const QString &element : record->requests.elements) {
-                built[at] = m_synchroState->builtElement(element);
+            const QStringList &elements = record->requests.elements;
+            if (elementHints.size() < size_t(elements.size()))
+                elementHints.resize(size_t(elements.size()), 0);
+            for (qsizetype place = 0; place < elements.size(); ++place) {
+                built[at]
+                    = m_synchroState->builtElement(elements.at(place), elementHints[size_t(place)]);
                 if (!built[at++])
                     return;
             }
@@ -1260,13 +1271,14 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             // Links find the pages' files as the pass looked at them.
             const PassPageFiles::Scope looked(pageFiles);
             QHash<const PageSourceList::Source *, bool> known;
+            std::vector<qsizetype> elementHints;
             // The pages of a shape share one list of modules, as the state was read: each list
             // is taken once a run.
             std::vector<const QString *> takenLists;
             const size_t begin = size_t(run) * pagesPerRun;
             const size_t end = qMin(count, begin + pagesPerRun);
             for (size_t index = begin; index < end; ++index) {
-                check(index, known);
+                check(index, known, elementHints);
                 if (!same[index])
                     continue;
                 const QStringList &pageModules = records[index]->requests.modules;

@@ -974,6 +974,13 @@ const SynchroElement *WebSiteSynchronizationStatus::builtElement(const QString &
     return found && found->hasId() ? found : nullptr;
 }
 
+const SynchroElement *WebSiteSynchronizationStatus::builtElement(const QString &name,
+                                                                 qsizetype &hint) const
+{
+    const SynchroElement *found = m_elements.findNear(name, hint);
+    return found && found->hasId() ? found : nullptr;
+}
+
 void WebSiteSynchronizationStatus::keepBuiltElements(
     const std::vector<const SynchroElement *> &elements)
 {

@@ -68,6 +68,8 @@ public:
     // element found, so that a pass keeping a large site's pages finds each one once. Safe from
     // several threads while the state does not change.
     const SynchroElement *builtElement(const QString &name) const;
+    // The same for names looked up mostly in their order, from hint, which this moves.
+    const SynchroElement *builtElement(const QString &name, qsizetype &hint) const;
     // Marks used and unchanged elements that builtElement() gave, the state unchanged since.
     void keepBuiltElements(const std::vector<const SynchroElement *> &elements);
     void addElement(const QString &name, const QString &id, bool used);
@@ -108,6 +110,12 @@ public:
     const PageSourceRecord *findPageRecord(const QString &page) const
     {
         return m_pageRecords.find(page);
+    }
+    // The same for pages looked up mostly in the order of their names, from hint, which this
+    // moves (SortedTable::findNear()).
+    const PageSourceRecord *findPageRecord(const QString &page, qsizetype &hint) const
+    {
+        return m_pageRecords.findNear(page, hint);
     }
     // Calls visit with each record, in page order.
     void forEachPageRecord(const std::function<void(const PageSourceRecord &)> &visit) const;

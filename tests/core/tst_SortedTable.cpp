@@ -80,6 +80,7 @@ void tst_SortedTable::sameAsMap()
         return QStringLiteral("k%1").arg(random.bounded(keyCount), 6, 10, QLatin1Char('0'));
     };
     int ascending = 0;
+    qsizetype hint = 0;
     for (int step = 0; step < steps; ++step) {
         const int action = int(random.bounded(100));
         if (action < 30) {
@@ -95,13 +96,24 @@ void tst_SortedTable::sameAsMap()
         } else if (action < 60) {
             const QString name = key();
             QCOMPARE(table.remove(name), reference.remove(name) > 0);
-        } else if (action < 90) {
+        } else if (action < 80) {
             const QString name = key();
             const Item *found = table.find(name);
             QCOMPARE(bool(found), reference.contains(name));
             if (found) {
                 QCOMPARE(found->key, name);
                 QCOMPARE(found->value, reference.value(name));
+            }
+            // From the place of the last key looked up near, wherever it lies.
+            QCOMPARE(table.findNear(name, hint), found);
+        } else if (action < 90) {
+            // A run of keys in ascending order from a random one, some again, as the pages of a
+            // site and their files are looked up, from a hint left by earlier runs.
+            int next = int(random.bounded(keyCount));
+            for (int run = int(random.bounded(12)); run >= 0 && next < keyCount; --run) {
+                const QString name = QStringLiteral("k%1").arg(next, 6, 10, QLatin1Char('0'));
+                QCOMPARE(table.findNear(name, hint), table.find(name));
+                next += int(random.bounded(4));
             }
         } else if (action < 95) {
             table.forEachMutable([](Item &item) { ++item.value; });
