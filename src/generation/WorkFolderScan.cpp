@@ -350,20 +350,16 @@ void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
                  const WorkFolderScan::Visit &visit, Listing &listing)
 {
     const std::vector<qsizetype> starts = nameStarts(record.fileNames);
-    std::atomic_size_t next{0};
-    const auto give = [&] {
-        for (size_t i = next++; i < starts.size(); i = next++) {
+    HelpedWork::run(
+        int(starts.size()), helpersFor(starts.size(), recordNamesPerThread, helpers),
+        [&](int index) {
+            const auto i = size_t(index);
             // Each name ends with a zero byte, before the next one's start.
             const qsizetype end
                 = i + 1 < starts.size() ? starts[i + 1] - 1 : record.fileNames.size() - 1;
             visit(relativeName(prefix, record.fileNames.constData() + starts[i], end - starts[i]),
                   record.sizes[i]);
-        }
-    };
-    {
-        const OwnThreads others(helpersFor(starts.size(), recordNamesPerThread, helpers), give);
-        give();
-    }
+        });
     listing.files = int(starts.size());
     for (qsizetype start : nameStarts(record.folderNames)) {
         listing.folders.append(prefix + QFile::decodeName(record.folderNames.constData() + start)
@@ -448,17 +444,16 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
         }
     }
     // Each look is a call into the system that waits on nothing else.
-    std::atomic_size_t next{0};
-    const auto look = [&] {
-        for (size_t i = next++; i < entries.size(); i = next++) {
-            Entry &entry = entries[i];
+    HelpedWork::run(
+        int(entries.size()), helpersFor(entries.size(), entriesPerThread, helpers), [&](int index) {
+            Entry &entry = entries[size_t(index)];
             struct stat status = {};
             entry.found = ::fstatat(descriptor, entry.rawName.constData(), &status,
                                     entry.link ? 0 : AT_SYMLINK_NOFOLLOW)
                           == 0;
             entry.mode = status.st_mode;
             if (!entry.found || !S_ISREG(entry.mode))
-                continue;
+                return;
             // The opening of a site leaves its generation folders to their passes.
             const QString name = QFile::decodeName(entry.rawName);
             if (!FileSystemUtil::isInterruptedWriteName(name)) {
@@ -466,12 +461,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
                 visit(prefix + name, entry.size);
                 entry.visited = true;
             }
-        }
-    };
-    {
-        const OwnThreads others(helpersFor(entries.size(), entriesPerThread, helpers), look);
-        look();
-    }
+        });
     ::closedir(directory);
     FolderRecord record;
     for (const Entry &entry : entries) {
@@ -519,10 +509,17 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
         // listing written) left outdated, is listed ahead, while the pass builds: a large site's
         // holds a file for each page, which took most of its scan. A pass that changes it finds
         // another change time at its end, and lists it again.
+        // A folder that changed lately gives no record that a scan may take, listed now or at
+        // the scan: it is left to the scan, rather than listed twice, the first time beside the
+        // look at the page files, as a pass run right after the one that wrote the folder does.
         const qint64 settledBefore = FileIdentity::settledTime();
+        const auto listable = [&](const QString &prefix, const struct stat &status) {
+            const FileIdentity identity = FileIdentity::of(status);
+            return identity.isSettled(settledBefore) && !file->holds(prefix, identity);
+        };
         struct stat status;
         if (::stat(QFile::encodeName(root).constData(), &status) == 0
-            && !file->holds(QString(), FileIdentity::of(status))) {
+            && listable(QString(), status)) {
             Listing ahead = listFolder(
                 root, QString(), aheadHelpers(), [](const QString &, qint64) {}, *file,
                 settledBefore, Listed::Ahead);
@@ -542,7 +539,7 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
                     const QString &prefix = depth.at(i);
                     struct stat folderStatus;
                     if (::stat(QFile::encodeName(root + prefix).constData(), &folderStatus) != 0
-                        || file->holds(prefix, FileIdentity::of(folderStatus)))
+                        || !listable(prefix, folderStatus))
                         continue;
                     listed[size_t(i)] = listFolder(
                                             root, prefix, 0, [](const QString &, qint64) {}, *file,
@@ -599,21 +596,18 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
         if (depth.size() == 1) {
             listings[0] = listFolder(m_folder, depth.first(), helpers, visit, kept, settledBefore);
         } else {
-            std::atomic_int next{0};
-            const auto list = [&] {
-                for (int i = next++; i < depth.size(); i = next++)
-                    listings[size_t(i)]
-                        = listFolder(m_folder, depth.at(i), 0, visit, kept, settledBefore);
-            };
             const auto recorded = size_t(
                 std::count_if(depth.cbegin(), depth.cend(), [&kept](const QString &prefix) {
                     return kept.recordsFolder(prefix);
                 }));
-            const OwnThreads others(
+            HelpedWork::run(
+                int(depth.size()),
                 std::max(helpersFor(size_t(depth.size()) - recorded, foldersPerThread, helpers),
                          helpersFor(recorded, recordedFoldersPerThread, helpers)),
-                list);
-            list();
+                [&](int i) {
+                    listings[size_t(i)]
+                        = listFolder(m_folder, depth.at(i), 0, visit, kept, settledBefore);
+                });
         }
         QStringList below;
         std::vector<qsizetype> belowPlaces;

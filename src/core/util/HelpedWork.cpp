@@ -75,5 +75,10 @@ void HelpedWork::finish()
 
 void HelpedWork::run(int count, int helpers, std::function<void(int)> work)
 {
-    HelpedWork(count, helpers, std::move(work)).finish();
+    if (helpers > 0 && count > 1) {
+        HelpedWork(count, helpers, std::move(work)).finish();
+        return;
+    }
+    for (int index = 0; index < count; ++index)
+        work(index);
 }

@@ -22,7 +22,8 @@ public:
     // work is not called from then on.
     void finish();
 
-    // Runs work(index) for each index below count on the calling thread and up to helpers more.
+    // Runs work(index) for each index below count on the calling thread and up to helpers more;
+    // on the calling thread alone, at once, for no helper or a single item.
     static void run(int count, int helpers, std::function<void(int)> work);
 
 private:
