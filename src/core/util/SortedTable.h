@@ -43,45 +43,28 @@ public:
         return found != m_added.cend() ? &found.value() : nullptr;
     }
     T *find(const QString &key) { return const_cast<T *>(std::as_const(*this).find(key)); }
-    // find() for keys looked up mostly in ascending order, or the same key again: the search
-    // begins at hint, a place in the array that this sets to the key's, and takes a few
-    // comparisons for a key near the last, where a search of the whole array of a site's files
-    // took a dozen for each. Any hint serves (0 to begin).
+    // find() for keys looked up mostly in ascending order, or the same key again: hint is a
+    // place in the array, which this sets to the key's. A key at the hint or just after it takes
+    // two or three comparisons, where a search of the whole array of a site's files took a dozen;
+    // any other takes the whole search and two more. Any hint serves (0 to begin).
     const T *findNear(const QString &key, qsizetype &hint) const
     {
         const qsizetype size = m_items.size();
         if (size == 0)
             return find(key);
-        // The key's place lies from low to high, which is not before the key (or the end).
+        // The key's place lies from low to high.
         qsizetype low = 0;
         qsizetype high = size;
         const qsizetype at = std::clamp<qsizetype>(hint, 0, size - 1);
         const int order = KeyOf(m_items.at(at)).compare(key);
-        if (order == 0) {
+        if (order == 0)
             low = high = at;
-        } else if (order < 0) {
-            // Ever longer steps up from the hint, to an item not before the key.
-            low = at + 1;
-            for (qsizetype step = 1; low < size; step *= 2) {
-                const qsizetype probe = std::min(low + step - 1, size - 1);
-                if (!(KeyOf(m_items.at(probe)) < key)) {
-                    high = probe;
-                    break;
-                }
-                low = probe + 1;
-            }
-        } else {
-            // The same down from it, to an item before the key.
+        else if (order > 0)
             high = at;
-            for (qsizetype step = 1; high > 0; step *= 2) {
-                const qsizetype probe = std::max<qsizetype>(high - step, 0);
-                if (KeyOf(m_items.at(probe)) < key) {
-                    low = probe + 1;
-                    break;
-                }
-                high = probe;
-            }
-        }
+        else if (at + 1 == size || !(KeyOf(m_items.at(at + 1)) < key))
+            low = high = at + 1;
+        else
+            low = at + 2;
         const auto found = std::lower_bound(
             m_items.cbegin() + low, m_items.cbegin() + high, key,
             [](const T &item, const QString &wanted) { return KeyOf(item) < wanted; });
