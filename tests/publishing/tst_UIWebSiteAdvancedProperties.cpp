@@ -104,9 +104,15 @@ void tst_UIWebSiteAdvancedProperties::folders()
     });
     QTimer::singleShot(0, &dialog, [&dialog, &shown, refusal] {
         dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(QDialogButtonBox::Ok)->click();
-        // A refused folder keeps the dialog open, as typed.
-        if (!refusal.isEmpty())
-            QTimer::singleShot(300, &dialog, &QDialog::reject);
+        // A refused folder keeps the dialog open, as typed, once the refusal was shown.
+        if (!refusal.isEmpty()) {
+            auto *shownYet = new QTimer(&dialog);
+            QObject::connect(shownYet, &QTimer::timeout, &dialog, [&dialog, &shown] {
+                if (!shown.isEmpty())
+                    dialog.reject();
+            });
+            shownYet->start(10);
+        }
     });
     const int result = dialog.exec();
     if (refusal.isEmpty()) {
