@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -500,6 +501,12 @@ void PassPageFiles::release()
 {
     pages = QStringList();
     stamps = std::vector<LookedStamp>();
+}
+
+quint64 PassPageFiles::newSerial()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
 
 const PassPageFiles *PassPageFiles::current()

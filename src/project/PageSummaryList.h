@@ -186,12 +186,16 @@ struct PassPageFiles
     QStringList pages;
     std::vector<LookedStamp> stamps;
     bool folderInside = false;
+    // Tells this pass from every other of the process, never 0: what a pass learns of the pages
+    // in memory holds only through it.
+    quint64 serial = newSerial();
 
     static LookedStamp looked(const PageSummaryList::FileStamp &stamp);
     // The stamp of the page's file; none when none was taken.
     std::optional<PageSummaryList::FileStamp> stampOf(const QString &page) const;
     // Lets go of the pages and their stamps.
     void release();
+    static quint64 newSerial();
 
     // The looks of the pass whose page the calling thread writes; null on any other thread.
     static const PassPageFiles *current();

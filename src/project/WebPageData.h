@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 class PageHTMLGenerationContext;
@@ -173,6 +174,11 @@ public:
     // Whether reading the page converted components of older classes, whose pictures have no
     // published names until the page is written or named (ImageReferential::updatePage).
     bool convertedOnReading() const { return m_convertedOnReading; }
+    // The pass (PassPageFiles::serial) in which a walk from this page, through its master and
+    // footers, found every picture of the library named; 0 for none. Several threads reading
+    // pages built on it ask at once.
+    quint64 picturesNamedInPass() const { return m_picturesNamedInPass.load(); }
+    void setPicturesNamedInPass(quint64 pass) { m_picturesNamedInPass.store(pass); }
     void migrateComponents(QList<XmlMapping *> &components);
     bool referencesResource(int kind, const QString &name);
 
@@ -230,6 +236,7 @@ private:
     QList<XmlMapping *> m_components;
     QList<UnknownComponent> m_unknownComponents;
     bool m_convertedOnReading = false;
+    std::atomic<quint64> m_picturesNamedInPass{0};
     // Read by loadSettings(): the components and the search index are left out.
     bool m_settingsOnly = false;
     LayoutRuleSettings m_layoutRuleSettings;

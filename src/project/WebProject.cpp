@@ -291,11 +291,53 @@ bool WebProject::mayWaitForNaming(Qt::HANDLE reader) const
     return true;
 }
 
-bool WebProject::showsUnnamedPictures(WebPageData *page)
+namespace {
+
+// Whether a walk from the page, passing over the pages named, finds a picture of the library
+// without a published name.
+bool walkShowsUnnamedPictures(WebPageData *page, const QStringList &passedOver)
 {
     ResourceReferenceOperation unnamed(ResourceReferenceOperation::RETRIEVE_UNNAMED_IMAGE_REF);
+    for (const QString &name : passedOver)
+        unnamed.visitedPages().insert(name, true);
     page->applyResourceOperation(&unnamed);
     return !unnamed.imageKeys().isEmpty();
+}
+
+} // namespace
+
+bool WebProject::showsUnnamedPictures(WebPageData *page) const
+{
+    const quint64 pass = passSerial();
+    if (!pass)
+        return walkShowsUnnamedPictures(page, {});
+    // Nothing in a pass takes a name from a picture, and a master or footer read in it has its
+    // own named as it is read: one found named stays so for every page built on it, each of
+    // which walked it again, a thousand times a pass, mostly under the walks' lock.
+    QList<WebPageData *> related;
+    QStringList passedOver;
+    for (WebPageData *other : {page->templatePage(), page->footerPage()}) {
+        if (other && !related.contains(other)) {
+            related.append(other);
+            passedOver.append(other->fileName());
+        }
+    }
+    if (walkShowsUnnamedPictures(page, passedOver))
+        return true;
+    for (WebPageData *other : std::as_const(related)) {
+        if (other->picturesNamedInPass() == pass)
+            continue;
+        if (walkShowsUnnamedPictures(other, {page->fileName()}))
+            return true;
+        other->setPicturesNamedInPass(pass);
+    }
+    return false;
+}
+
+quint64 WebProject::passSerial() const
+{
+    const PassPageFiles *files = PassPageFiles::current();
+    return files && files->folder == m_context.webPagesPath() ? files->serial : 0;
 }
 
 void WebProject::namePictures(WebPageData *page)

@@ -408,7 +408,10 @@ private:
     void recordPageSummary(WebPageData *page);
     // Whether a page just read shows a picture of the library without a published name, as
     // the pages of a starting site are stored.
-    static bool showsUnnamedPictures(WebPageData *page);
+    bool showsUnnamedPictures(WebPageData *page) const;
+    // The serial of the pass whose page the calling thread writes, if it is this site's; 0
+    // for none.
+    quint64 passSerial() const;
     // Whether the calling thread may wait until another names a page's pictures: not while it
     // holds the walks' lock, which the naming takes, nor while it reads or names a page itself,
     // which the naming may read in turn. Called under the reading lock.

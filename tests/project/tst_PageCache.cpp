@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include "project/ImageResourceReference.h"
 #include "project/ProjectLoaderThread.h"
 #include "project/ResourceReferenceOperation.h"
 #include "project/WebPageData.h"
@@ -37,7 +38,9 @@ private slots:
     void noNewPageWithoutSite();
     void threadsAskingAtOnceShareOnePage();
     void walksOfASharedMasterTakeTurns();
+    void pagesHandedOutWithNamedPictures_data();
     void pagesHandedOutWithNamedPictures();
+    void passNamesWhatTheMasterGainedSinceTheLast();
     void namingLeavesOtherPagesAlone();
     void unwrittenSiteKeepsItsSummariesOutside();
     void loadedSiteRowsTakeCheckedSummaries();
@@ -74,6 +77,21 @@ public:
 
     std::atomic<int> inside = 0;
     std::atomic<int> most = 0;
+};
+
+// A component holding one picture of the library, without a published name until a walk that
+// names pictures passes by.
+class PictureProbe : public XmlMapping, public ResourceOperationTarget
+{
+public:
+    QString className() const override { return QStringLiteral("PictureProbe"); }
+    void xmlSerialize(XmlMappingContext *) override {}
+    void applyResourceOperation(ResourceReferenceOperation *op) override
+    {
+        op->processImageReference(&picture, op->currentPageName());
+    }
+
+    ImageResourceReference picture{QStringLiteral("probe.png")};
 };
 
 } // namespace
@@ -220,19 +238,30 @@ void tst_PageCache::walksOfASharedMasterTakeTurns()
     QCOMPARE(probe->most.load(), 1);
 }
 
+void tst_PageCache::pagesHandedOutWithNamedPictures_data()
+{
+    QTest::addColumn<bool>("inPass");
+    QTest::newRow("outside a generation pass") << false;
+    QTest::newRow("in a generation pass") << true;
+}
+
 void tst_PageCache::pagesHandedOutWithNamedPictures()
 {
     // The fixture's pages and master store their picture without a published name, as pages of
     // older sites do. A page writer on one thread may ask for a page another thread has just
     // read: the page it gets must have its pictures named, or they are published with empty
     // addresses.
+    QFETCH(bool, inPass);
     m_project->clearPageCache();
     QStringList requests;
     for (int round = 0; round < 8; ++round) {
         for (int i = 0; i < extraPages; ++i)
             requests << QStringLiteral("p%1.wpml").arg((i * 7 + round) % extraPages) << "0.wtml";
     }
-    const QStringList unnamed = QtConcurrent::blockingMapped(requests, [this](const QString &name) {
+    PassPageFiles pass;
+    pass.folder = m_project->projectContext().webPagesPath();
+    const QStringList unnamed = QtConcurrent::blockingMapped(requests, [&](const QString &name) {
+        const PassPageFiles::Scope looked(inPass ? &pass : nullptr);
         WebPageData *page = m_project->page(name);
         if (!page)
             return QStringLiteral("not read");
@@ -242,6 +271,39 @@ void tst_PageCache::pagesHandedOutWithNamedPictures()
     });
     for (qsizetype i = 0; i < requests.size(); ++i)
         QVERIFY2(unnamed.at(i).isEmpty(), qPrintable(requests.at(i) + ": " + unnamed.at(i)));
+}
+
+void tst_PageCache::passNamesWhatTheMasterGainedSinceTheLast()
+{
+    // A pass finds the master's pictures named through the first page it reads built on it
+    // whose own pictures are named. The master held in memory then gains a picture without a
+    // name, as an edit gives it: the next pass names it with such a page.
+    m_project->clearPageCache();
+    const QString pages = m_sites->site() + "web_pages/";
+    const QByteArray unnamed = TestFiles::readFile(pages + "1.wpml");
+    const QByteArray picture = "<sync_pub val=\"\"/>";
+    QVERIFY(unnamed.contains(picture));
+    const QByteArray named = QByteArray(unnamed).replace(picture, "<sync_pub val=\"logo.png\"/>");
+    for (const char *page : {"p1", "p3"})
+        QVERIFY(TestFiles::writeFile(pages + page + ".wpml", named));
+    const QString folder = m_project->projectContext().webPagesPath();
+    PassPageFiles first;
+    first.folder = folder;
+    {
+        const PassPageFiles::Scope looked(&first);
+        QVERIFY(m_project->page("p1.wpml"));
+    }
+    WebPageData *master = m_project->cachedPage("0.wtml");
+    QVERIFY(master);
+    auto *probe = new PictureProbe;
+    master->components().append(probe);
+    PassPageFiles second;
+    second.folder = folder;
+    {
+        const PassPageFiles::Scope looked(&second);
+        QVERIFY(m_project->page("p3.wpml"));
+    }
+    QVERIFY(!probe->picture.syncPublication().isEmpty());
 }
 
 void tst_PageCache::namingLeavesOtherPagesAlone()
