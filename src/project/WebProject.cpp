@@ -13,6 +13,7 @@
 #include "project/Identity.h"
 #include "project/ImageImportService.h"
 #include "project/PageBuildRecord.h"
+#include "project/PageHTMLGenerationContext.h"
 #include "project/PrestaShopHooks.h"
 #include "project/ProjectFileResources.h"
 #include "project/ResourceOperationTarget.h"
@@ -313,7 +314,9 @@ bool WebProject::showsUnnamedPictures(WebPageData *page) const
         return walkShowsUnnamedPictures(page, {});
     // Nothing in a pass takes a name from a picture, and a master or footer read in it has its
     // own named as it is read: one found named stays so for every page built on it, each of
-    // which walked it again, a thousand times a pass, mostly under the walks' lock.
+    // which walked it again, a thousand times a pass, mostly under the walks' lock. The walks
+    // below look the master and footers up again: the pass keeps them meanwhile.
+    const RelatedPageMemo found;
     QList<WebPageData *> related;
     QStringList passedOver;
     for (WebPageData *other : {page->templatePage(), page->footerPage()}) {
