@@ -78,7 +78,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void killedWhileUploadingThenReverted();
-    void startingSitePublishedAgainDeletesNothing();
+    void startingSitePublishedAgainSendsAndDeletesNothing();
     void missingPictureFailsEveryPublication();
 
 private:
@@ -164,7 +164,7 @@ void tst_InterruptedPublication::killedWhileUploadingThenReverted()
     QCOMPARE(m_peer->commands(QStringLiteral("STOR")).size(), sent);
 }
 
-void tst_InterruptedPublication::startingSitePublishedAgainDeletesNothing()
+void tst_InterruptedPublication::startingSitePublishedAgainSendsAndDeletesNothing()
 {
     const QString site = m_dir.filePath(QStringLiteral("business/"));
     QVERIFY(FileSystemUtil::copyFolder(
@@ -173,10 +173,20 @@ void tst_InterruptedPublication::startingSitePublishedAgainDeletesNothing()
         site));
     const QString home = m_root + QStringLiteral("/business/index.html");
     const qsizetype removals = m_peer->commands(QStringLiteral("DELE")).size();
+    const qsizetype sentBefore = m_peer->commands(QStringLiteral("STOR")).size();
+    qsizetype sentFirst = sentBefore;
     for (int publication = 1; publication <= 4; ++publication) {
         const HelperRun run = publish(site, QStringLiteral("/business/"));
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         QCOMPARE(m_peer->commands(QStringLiteral("DELE")).mid(removals), QStringList());
+        // Nothing changed since the first: nothing is sent again.
+        const QStringList stored = m_peer->commands(QStringLiteral("STOR"));
+        if (publication == 1) {
+            sentFirst = stored.size();
+            QVERIFY(sentFirst > sentBefore);
+        } else {
+            QCOMPARE(stored.mid(sentFirst), QStringList());
+        }
         // Every picture the home page shows is on the server.
         const QString page = QString::fromUtf8(TestFiles::readFile(home));
         QVERIFY(page.contains(QLatin1String("workshop.jpg")));
