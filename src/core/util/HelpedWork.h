@@ -7,7 +7,7 @@
 // they start: the caller waits for the items a helper has begun, never for a helper to start or
 // to end. On a busy machine a new thread waits for a processor, and a caller that joined its
 // helpers waited a time slice of the system for each one that had not run yet, after it had
-// done their items itself. Each helper starts the next, so that the caller starts only one.
+// done their items itself. No helper is started once every item is taken.
 class HelpedWork
 {
 public:
