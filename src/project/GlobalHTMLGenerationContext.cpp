@@ -27,6 +27,12 @@ void GlobalHTMLGenerationContext::addModule(const QString &id)
     m_modules.insert(id, true);
 }
 
+void GlobalHTMLGenerationContext::reuseSharedComponentHtml()
+{
+    if (!m_sharedComponents)
+        m_sharedComponents = std::make_unique<SharedComponentHtml>();
+}
+
 void GlobalHTMLGenerationContext::notePageSize(qsizetype size)
 {
     qsizetype known = m_pageSizeHint.load(std::memory_order_relaxed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/PageFileQueue.h"
+#include "project/SharedComponentHtml.h"
 
 #include <QHash>
 #include <QMap>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 
@@ -62,6 +64,11 @@ public:
     // The pass's page files, written one at a time.
     PageFileQueue *pageFileQueue() { return &m_pageFiles; }
 
+    // Lets pages reuse the HTML of the components they show of another page: only for a pass,
+    // during which no page changes. Null until then.
+    void reuseSharedComponentHtml();
+    SharedComponentHtml *sharedComponentHtml() const { return m_sharedComponents.get(); }
+
 private:
     std::atomic<qsizetype> m_pageSizeHint{0};
     // Pages of one pass are written on several threads at once. The modules and the site files'
@@ -80,4 +87,5 @@ private:
     QHash<QString, QString> m_siteFileTags;
     WebProject *m_project;
     PageFileQueue m_pageFiles;
+    std::unique_ptr<SharedComponentHtml> m_sharedComponents;
 };

@@ -26,14 +26,25 @@ public:
     QString urlLanguage() const { return m_urlLanguage; }
     bool isEditorRendering() const { return m_editorRendering; }
     bool isPreview() const { return m_preview; }
-    QString pageName() const { return m_pageName; }
+    QString pageName() const
+    {
+        m_readsPage = true;
+        return m_pageName;
+    }
     // The context's project, else the current project.
     WebProject *project() const;
     QPoint offset() const { return m_offset; }
     QString siteLanguage() const { return m_siteLanguage; }
     QString ftpLogin() const { return m_ftpLogin; }
     QString css() const { return m_css; }
-    PageHTMLGenerationContext *pageContext() const { return m_pageContext; }
+    PageHTMLGenerationContext *pageContext() const
+    {
+        m_readsPage = true;
+        return m_pageContext;
+    }
+    // True once the page's name or its context was asked for: HTML written without either is
+    // the same on every page that shows the component with the same languages and offset.
+    bool readsPage() const { return m_readsPage; }
     // How many template frames enclose the component being written.
     int nestingDepth() const { return m_nestingDepth; }
     void setNestingDepth(int depth) { m_nestingDepth = depth; }
@@ -70,4 +81,5 @@ private:
     QString m_css;
     PageHTMLGenerationContext *m_pageContext = nullptr;
     int m_nestingDepth = 0;
+    mutable bool m_readsPage = false;
 };

@@ -444,7 +444,9 @@ QString HyperLink::genericWebUrl(const HTMLElementTemplateContext *c) const
         qWarning("#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
         return QString();
     }
-    QString url = webUrl(c->isPreview(), c->project(), c->pageName(), c->urlLanguage());
+    // Only a language switch leads to the page it is on: no other address depends on that page.
+    const QString page = m_type == LanguageSwitchLink ? c->pageName() : QString();
+    QString url = webUrl(c->isPreview(), c->project(), page, c->urlLanguage());
     c->expandVariables(url);
     return url;
 }

@@ -27,6 +27,11 @@ struct PageBuildRecord : PageBuildRequests
     QStringList linksRead;
     QStringList picturesRead;
 
+    // Adds what another record holds as if it had been recorded into this one: the pages read
+    // and linked to that this one lacks, every request, and the other's search index flag.
+    void add(const PageBuildRecord &other);
+    void addReads(const QStringList &pages, const QStringList &links);
+
     // The record being filled on the calling thread; null when none is.
     static PageBuildRecord *current();
 

@@ -166,6 +166,13 @@ void PageHTMLGenerationContext::appendComponent(QStringView html, int z)
         HTMLElementTemplateContext::appendResolvingPageMarkers(m_output, html, z);
 }
 
+SharedComponentHtml *PageHTMLGenerationContext::sharedComponentHtml(const QString &ownerPage) const
+{
+    if (!m_global || !m_outputEnabled || ownerPage.isEmpty() || ownerPage == m_pageName)
+        return nullptr;
+    return m_global->sharedComponentHtml();
+}
+
 int PageHTMLGenerationContext::appendPart()
 {
     if (!m_outputEnabled)

@@ -10,6 +10,7 @@
 
 class GlobalHTMLGenerationContext;
 class GenerationServices;
+class SharedComponentHtml;
 class TlvxDataGeneric;
 class WebPageData;
 class WebProject;
@@ -62,6 +63,9 @@ public:
     void append(const QString &text);
     // Appends a component's HTML with its position markers resolved for a page, z its z-index.
     void appendComponent(QStringView html, int z);
+    // Where the HTML of a component of the named page is kept for the other pages that show it;
+    // null when it is not kept: for the page's own components, or when output is disabled.
+    SharedComponentHtml *sharedComponentHtml(const QString &ownerPage) const;
     // Keeps the place of a part of the page known only later (what the components add to the
     // head) and returns its number for fillPart; -1 when output is disabled. A part is text of the
     // writer's own: it is never looked for in the page, so no text of the site can stand for it.

@@ -10,6 +10,7 @@
 #include "project/ImagePublishOptions.h"
 #include "project/PageHTMLGenerationContext.h"
 #include "project/ResourceReferenceOperation.h"
+#include "project/SharedComponentHtml.h"
 #include "project/WebPageData.h"
 #include "project/WebProject.h"
 #include "project/WysiwygClipboardItem.h"
@@ -181,6 +182,10 @@ void TlvxDataGeneric::writeIntoPage(PageHTMLGenerationContext *ctx, int)
 
 void TlvxDataGeneric::appendComponentHtml(PageHTMLGenerationContext *ctx, int z)
 {
+    if (SharedComponentHtml *shared = ctx->sharedComponentHtml(m_ownerPageName)) {
+        shared->append(this, ctx, z);
+        return;
+    }
     HTMLElementTemplateContext element(ctx);
     ctx->appendComponent(componentHtml(&element), z);
 }

@@ -45,6 +45,7 @@ private slots:
     void masterFilesStayWithEachPage();
     void linkedPageEdited_data();
     void linkedPageEdited();
+    void masterMenuLinkCountsForEachPage();
     void renamedPage();
     void failedPageIsReadAgain();
     void pageInMemoryIsWrittenFromMemory();
@@ -66,6 +67,8 @@ private:
     // Writes a page of one component linking to the file; master and footer by name.
     void writePage(const QString &name, const QString &linked, const QString &master = QString(),
                    const QString &footer = QString());
+    // Writes a page of one menu linking to b.wpml.
+    void writeMenuPage(const QString &name);
     // Dates the files of the site an hour back, as files saved long before the pass: the named
     // page files, or every file.
     void settle(const QStringList &pages = QStringList());
@@ -110,6 +113,22 @@ void tst_UnchangedPages::writePage(const QString &name, const QString &linked,
     page.pageProperties().setTemplateName(master);
     page.pageProperties().setPageFooter(footer);
     // As the editor saves a page: with a new stamp, so that its document is written again.
+    page.markModified();
+    QVERIFY(page.save());
+}
+
+void tst_UnchangedPages::writeMenuPage(const QString &name)
+{
+    registerMenuXmlClasses();
+    WebPageData page(&m_site->project, name);
+    auto *menu = new TlvxDataDynMenu;
+    DynMenuNode node;
+    node.setNodeData(DynMenuNodeData(QStringLiteral("To b")));
+    node.link().hyperLink().setLinkType(HyperLink::InternalPageLink);
+    node.link().hyperLink().setUrl(QStringLiteral("b.wpml"));
+    menu->menuTree().appendRoot(node);
+    menu->menuTree().storeLanguageData(menu->languageData(QString()));
+    page.components().append(menu);
     page.markModified();
     QVERIFY(page.save());
 }
@@ -293,20 +312,7 @@ void tst_UnchangedPages::linkedPageEdited()
     // A menu shows the linked page's file name alone: an edit of the page keeps the pages
     // linking to it, a new custom name has them written again.
     QFETCH(bool, settled);
-    registerMenuXmlClasses();
-    {
-        WebPageData page(&m_site->project, "l.wpml");
-        auto *menu = new TlvxDataDynMenu;
-        DynMenuNode node;
-        node.setNodeData(DynMenuNodeData(QStringLiteral("To b")));
-        node.link().hyperLink().setLinkType(HyperLink::InternalPageLink);
-        node.link().hyperLink().setUrl(QStringLiteral("b.wpml"));
-        menu->menuTree().appendRoot(node);
-        menu->menuTree().storeLanguageData(menu->languageData(QString()));
-        page.components().append(menu);
-        page.markModified();
-        QVERIFY(page.save());
-    }
+    writeMenuPage("l.wpml");
     settle();
     const QStringList first = pass();
     QVERIFY2(first.contains("l.wpml"), qPrintable(first.join(' ')));
@@ -324,6 +330,37 @@ void tst_UnchangedPages::linkedPageEdited()
     QVERIFY(TestFiles::readFile(m_site->workPath() + "tlvx_l.html").contains("renamed.html"));
     if (settled)
         QCOMPARE(pass(), QStringList());
+}
+
+void tst_UnchangedPages::masterMenuLinkCountsForEachPage()
+{
+    // The master's menu is written once for the pages that show it alike: the page it links to
+    // is a source of every one of them, whichever wrote the menu, so that a new custom name of
+    // that page writes them all again.
+    writeMenuPage("m.wtml");
+    const QStringList shown{"a.wpml", "a2.wpml", "a3.wpml"};
+    for (const QString &page : shown.mid(1))
+        writePage(page, page + ".pdf", "m.wtml");
+    settle();
+    pass();
+    for (const QString &page : shown) {
+        const QString file = m_site->workPath() + "tlvx_" + QFileInfo(page).baseName() + ".html";
+        QVERIFY2(TestFiles::readFile(file).contains("tlvx_b.html"), qPrintable(page));
+        const PageSourceRecord *record = m_site->state.findPageRecord(page);
+        QVERIFY2(record, qPrintable(page));
+        QStringList sources;
+        for (const auto &source : record->sources)
+            sources.append(source.first);
+        QVERIFY2(sources.contains("$link/b.wpml"), qPrintable(page + ": " + sources.join(' ')));
+    }
+
+    QVERIFY(setCustomName("b.wpml", "renamed"));
+    settle({"b.wpml"});
+    QCOMPARE(pass(), (QStringList{"a.wpml", "a2.wpml", "a3.wpml", "b.wpml", "m.wtml"}));
+    for (const QString &page : shown) {
+        const QString file = m_site->workPath() + "tlvx_" + QFileInfo(page).baseName() + ".html";
+        QVERIFY2(TestFiles::readFile(file).contains("renamed.html"), qPrintable(page));
+    }
 }
 
 void tst_UnchangedPages::renamedPage()
