@@ -563,6 +563,9 @@ bool ProjectGeneration::buildWebSite()
     if (isGenerationFolder())
         keptListings.emplace(m_publication->workPath);
     GlobalHTMLGenerationContext ctx(site, this);
+    // No page changes while the pass writes them: the masters' and footers' components are
+    // written once for the pages that show them alike.
+    ctx.reuseSharedComponentHtml();
     const CurrentContextGuard current(m_publication, &ctx);
     // Every page links the icon by its name, whether or not the home page is written in this
     // pass, and before the threads that write them read it.
