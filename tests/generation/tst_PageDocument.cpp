@@ -45,6 +45,25 @@ public:
     }
 };
 
+// A box written as the program's components write theirs: its HTML, with a link and a rule of
+// the page head, through the component writer's own path.
+class LinkedBoxData : public TestBoxData
+{
+public:
+    QString className() const override { return QStringLiteral("LinkedBoxData"); }
+    QString componentHtml(HTMLElementTemplateContext *ctx) override
+    {
+        ctx->addCss(QStringLiteral(".linked-%1{color:red}\n").arg(unid()));
+        return QStringLiteral("<a id=\"%1\" href=\"%2\" style=\"%3\"></a>")
+            .arg(htmlElementId(), link.genericWebUrl(ctx), positionSizeStyle(ctx, geometry().z()));
+    }
+    void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override
+    {
+        if (ctx->isOutputEnabled())
+            appendComponentHtml(ctx, z);
+    }
+};
+
 struct Box
 {
     Box(const QPoint &position, const QSize &boxSize, int zValue = 0, int layerId = -1)
@@ -170,6 +189,7 @@ private slots:
     void mapScriptInHead_data();
     void mapScriptInHead();
     void parallelWritingMatchesOneThread();
+    void sharedComponentsOnEachPage();
     void siteIconNamedOnEveryPage();
 
 private:
@@ -194,6 +214,7 @@ void tst_PageDocument::initTestCase()
     registerComponentTestClasses();
     XmlMappingRegistration::add<LightboxBoxData>(QStringLiteral("LightboxBoxData"));
     XmlMappingRegistration::add<MapBoxData>(QStringLiteral("MapBoxData"));
+    XmlMappingRegistration::add<LinkedBoxData>(QStringLiteral("LinkedBoxData"));
 }
 
 void tst_PageDocument::init()
@@ -812,6 +833,54 @@ void tst_PageDocument::parallelWritingMatchesOneThread()
     QCOMPARE(many.registered, one.registered);
     QVERIFY(!one.images.isEmpty());
     QCOMPARE(many.images, one.images);
+}
+
+void tst_PageDocument::sharedComponentsOnEachPage()
+{
+    // The master's and the footer's boxes are the same on pages alike, but for what depends on
+    // the page: a language switch leads to the page's own file in the other language, and the
+    // footer stands below the page's own content. Every page's head holds the boxes' rules.
+    const auto linkedBox = [](const QPoint &position, int type, const QString &target) {
+        auto *box = new LinkedBoxData;
+        box->newUnid();
+        box->geometry().setPos(position);
+        box->geometry().setSize({40, 20});
+        box->link.setType(type);
+        box->link.setUrl(target);
+        box->link.setTargetLanguage(type == HyperLink::LanguageSwitchLink ? target : QString());
+        return box;
+    };
+    QString rules;
+    addPage("m.wtml", {}, [&](WebPageData &page) {
+        page.pageProperties().setPageFooter("f.wpml");
+        TlvxDataGeneric *box = linkedBox({1, 0}, HyperLink::LanguageSwitchLink, "en");
+        rules += ".linked-" + box->unid();
+        page.components().append(box);
+    });
+    addPage("f.wpml", {}, [&](WebPageData &page) {
+        TlvxDataGeneric *box = linkedBox({4, 0}, HyperLink::InternalPageLink, "0.wpml");
+        rules += ".linked-" + box->unid();
+        page.components().append(box);
+    });
+    const QList<std::pair<QString, int>> pages{{"p1", 300}, {"p2", 500}, {"p3", 300}, {"p4", 500}};
+    for (const auto &[name, height] : pages) {
+        addPage(name + ".wpml", {{{2, 0}, {50, height}}},
+                [](WebPageData &page) { page.pageProperties().setTemplateName("m.wtml"); });
+    }
+    QVERIFY(m_site->run());
+    for (const auto &[name, height] : pages) {
+        for (const QString &language : {QString(), QStringLiteral("_en")}) {
+            const QString html = page("tlvx_" + name + language + ".html");
+            QVERIFY2(html.contains("href=\"tlvx_" + name + "_en.html\""), qPrintable(name));
+            QVERIFY2(html.contains("href=\"index" + language
+                                   + ".html\" style=\"position:absolute;"
+                                     "z-index:20000;left:4px;top:"
+                                   + QString::number(height - 1) + "px;"),
+                     qPrintable(name + language));
+            for (const QString &rule : rules.split('.', Qt::SkipEmptyParts))
+                QVERIFY2(html.contains("." + rule + "{color:red}"), qPrintable(name + language));
+        }
+    }
 }
 
 void tst_PageDocument::siteIconNamedOnEveryPage()
