@@ -121,8 +121,6 @@ bool PageHTMLGenerationContext::open(const QString &path)
     m_output.clear();
     m_parts.clear();
     m_stampPart = -1;
-    if (m_global)
-        m_output.reserve(m_global->pageSizeHint());
     return true;
 }
 
@@ -154,16 +152,23 @@ void PageHTMLGenerationContext::noteSize() const
         m_global->notePageSize(m_output.size());
 }
 
+QString &PageHTMLGenerationContext::textToAppendTo()
+{
+    if (m_output.capacity() == 0 && m_global)
+        m_output.reserve(m_global->pageSizeHint());
+    return m_output;
+}
+
 void PageHTMLGenerationContext::append(const QString &text)
 {
     if (m_outputEnabled)
-        m_output += text;
+        textToAppendTo() += text;
 }
 
 void PageHTMLGenerationContext::appendComponent(QStringView html, int z)
 {
     if (m_outputEnabled)
-        HTMLElementTemplateContext::appendResolvingPageMarkers(m_output, html, z);
+        HTMLElementTemplateContext::appendResolvingPageMarkers(textToAppendTo(), html, z);
 }
 
 SharedComponentHtml *PageHTMLGenerationContext::sharedComponentHtml(const QString &ownerPage) const

@@ -107,6 +107,9 @@ public:
     int takeImageIndex() { return m_imageIndex++; }
 
 private:
+    // The page text, room for a page as long as the longest of the pass taken before its first
+    // piece: grown piece by piece, it was moved again and again as it grew.
+    QString &textToAppendTo();
     // The page text with its parts in place, as UTF-8 with CR LF line ends.
     QByteArray fileBytes() const;
     // Lets the pass know the length of this page's text, as room for the next ones.
