@@ -12,6 +12,19 @@ namespace {
 // Every marker of the page writer opens with '#' and this.
 constexpr QLatin1StringView markerStem("_VQ_");
 
+// Whether the marker stem stands at position at: compared unit by unit, in place, since most '#'
+// of a page open a colour.
+bool stemAt(QStringView html, qsizetype at)
+{
+    if (html.size() - at < markerStem.size())
+        return false;
+    for (qsizetype i = 0; i < markerStem.size(); ++i) {
+        if (html[at + i] != QLatin1Char(markerStem[i]))
+            return false;
+    }
+    return true;
+}
+
 struct PageMarker
 {
     qsizetype end = -1;
@@ -156,10 +169,10 @@ void HTMLElementTemplateContext::appendResolvingPageMarkers(QString &out, QStrin
     qsizetype from = 0;
     // Looking for '#' is much quicker than looking for the marker text itself.
     for (qsizetype hash = html.indexOf(u'#'); hash >= 0; hash = html.indexOf(u'#', hash + 1)) {
-        if (!html.mid(hash + 1).startsWith(markerStem))
+        if (!stemAt(html, hash + 1))
             continue;
         const PageMarker marker = pageMarkerAt(html, hash);
-        if (marker.end < 0 || html.mid(marker.end).startsWith(markerStem)) {
+        if (marker.end < 0 || stemAt(html, marker.end)) {
             // Text like a marker but not one, or a marker whose closing '#' opens another: resolved
             // one name after the other, where resolving one can make or unmake another.
             out.truncate(start);

@@ -702,6 +702,8 @@ void tst_GenerationContexts::pageMarkers_data()
     row("other names", "A_VQ_B #_VQ_OTHER_(1)# #_vq_zindex_(1)# #_VQ_ZINDEX_(1)#",
         "A_VQ_B #_VQ_OTHER_(1)# #_vq_zindex_(1)# 10005");
     row("stem at the start", "_VQ_ZINDEX_(1)#", "_VQ_ZINDEX_(1)#");
+    row("stem cut by the end", "#_VQ_ZINDEX_(1)# #_VQ", "10005 #_VQ");
+    row("part of a stem at the end", "#_VQ_ZINDEX_(1)##_V", "10005#_V");
 }
 
 // The page writer reads a component's text once; what it writes is what resolving one marker
