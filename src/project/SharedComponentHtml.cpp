@@ -6,6 +6,7 @@
 #include "project/TlvxDataGeneric.h"
 
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -56,7 +57,8 @@ void SharedComponentHtml::append(TlvxDataGeneric *data, PageHTMLGenerationContex
     }
 
     // What the writing asks of the pass is caught apart, then recorded for the page as it would
-    // have been.
+    // have been. A page written without a record is written as it always was, and not kept: what
+    // its writing asked is not known.
     PageBuildRecord asked;
     if (record)
         asked.searchIndex = record->searchIndex;
@@ -64,7 +66,9 @@ void SharedComponentHtml::append(TlvxDataGeneric *data, PageHTMLGenerationContex
     HTMLElementTemplateContext element(ctx);
     QString html;
     {
-        const PageBuildRecord::Scope scope(&asked);
+        std::optional<PageBuildRecord::Scope> scope;
+        if (record)
+            scope.emplace(&asked);
         html = data->componentHtml(&element);
     }
     if (record)
@@ -77,7 +81,7 @@ void SharedComponentHtml::append(TlvxDataGeneric *data, PageHTMLGenerationContex
     const bool asksOnlyReads = asked.modules.isEmpty() && asked.files.isEmpty()
                                && asked.elements.isEmpty() && asked.claims.isEmpty()
                                && asked.picturesRead.isEmpty() && asked.searchIndex == searchIndex;
-    if (element.readsPage() || !asksOnlyReads)
+    if (!record || element.readsPage() || !asksOnlyReads)
         return;
     const qsizetype size = resolved.size() + element.css().size();
     const std::lock_guard lock(m_lock);
