@@ -89,6 +89,61 @@ struct QStringHash
     size_t operator()(const QString &text) const { return qHash(text); }
 };
 
+// The scanned folder, held open while it is scanned: each folder below it is looked at and
+// opened from it, rather than by a path from the root of the file system walked again for each
+// of a large site's thousands of folders (a page's pictures' lie three levels below the root).
+// A folder that cannot be opened so is looked into by its path.
+class ScannedFolder
+{
+public:
+    explicit ScannedFolder(const QString &path)
+        : m_path(path)
+        , m_descriptor(
+              ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {}
+    ~ScannedFolder()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    ScannedFolder(const ScannedFolder &) = delete;
+    ScannedFolder &operator=(const ScannedFolder &) = delete;
+
+    // The scanned folder's path, ending with "/".
+    const QString &path() const { return m_path; }
+    // The status of the folder at prefix (relative, ending with "/", empty for the scanned
+    // folder itself), links followed as a path is.
+    bool look(const QString &prefix, struct stat *status) const
+    {
+        if (m_descriptor < 0)
+            return ::stat(QFile::encodeName(m_path + prefix).constData(), status) == 0;
+        return ::fstatat(m_descriptor, relative(prefix).constData(), status, 0) == 0;
+    }
+    // The folder at prefix opened for reading, or none.
+    DIR *open(const QString &prefix) const
+    {
+        if (m_descriptor < 0)
+            return ::opendir(QFile::encodeName(m_path + prefix).constData());
+        const int descriptor = ::openat(m_descriptor, relative(prefix).constData(),
+                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            return nullptr;
+        DIR *folder = ::fdopendir(descriptor);
+        if (!folder)
+            ::close(descriptor);
+        return folder;
+    }
+
+private:
+    static QByteArray relative(const QString &prefix)
+    {
+        return prefix.isEmpty() ? QByteArrayLiteral(".") : QFile::encodeName(prefix);
+    }
+
+    QString m_path;
+    int m_descriptor;
+};
+
 } // namespace
 
 // The listings of the folder's last scan, kept in a hidden file of the folder (hidden files are
@@ -376,16 +431,15 @@ enum class Listed { ByScan, Ahead };
 // its record in that scan's listings gives its files and their sizes. Listed ahead, the folder
 // is only read, its record made as the scan would make it: a file left by an interrupted write
 // may be one the pass is writing, and is not removed, and the folder then keeps no record.
-Listing listFolder(const QString &root, const QString &prefix, int helpers,
+Listing listFolder(const ScannedFolder &root, const QString &prefix, int helpers,
                    const WorkFolderScan::Visit &visit, WorkFolderScan::ListingFile &listings,
                    qint64 settledBefore, Listed listed = Listed::ByScan)
 {
     Listing listing;
-    const QString path = root + prefix;
-    const QByteArray encodedPath = QFile::encodeName(path);
+    const QString path = root.path() + prefix;
     const bool tidy = listed == Listed::ByScan;
     struct stat folderStatus;
-    if (tidy && ::stat(encodedPath.constData(), &folderStatus) == 0) {
+    if (tidy && root.look(prefix, &folderStatus)) {
         if (std::optional<FolderRecord> kept
             = listings.take(prefix, FileIdentity::of(folderStatus))) {
             visitRecord(prefix, *kept, helpers, visit, listing);
@@ -393,7 +447,7 @@ Listing listFolder(const QString &root, const QString &prefix, int helpers,
             return listing;
         }
     }
-    DIR *directory = ::opendir(encodedPath.constData());
+    DIR *directory = root.open(prefix);
     if (!directory)
         return listing;
     const int descriptor = ::dirfd(directory);
@@ -505,6 +559,7 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
     m_reading.emplace(1, 1, [this, folder](int) {
         const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
         auto file = std::make_unique<ListingFile>(listingPath(root));
+        const ScannedFolder scanned(root);
         // The scanned folder itself, whose record the last pass's end (its state saved there, the
         // listing written) left outdated, is listed ahead, while the pass builds: a large site's
         // holds a file for each page, which took most of its scan. A pass that changes it finds
@@ -518,45 +573,55 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
             return identity.isSettled(settledBefore) && !file->holds(prefix, identity);
         };
         struct stat status;
-        if (::stat(QFile::encodeName(root).constData(), &status) == 0
-            && listable(QString(), status)) {
+        if (scanned.look(QString(), &status) && listable(QString(), status)) {
             Listing ahead = listFolder(
-                root, QString(), aheadHelpers(), [](const QString &, qint64) {}, *file,
+                scanned, QString(), aheadHelpers(), [](const QString &, qint64) {}, *file,
                 settledBefore, Listed::Ahead);
             if (ahead.record)
                 file->replace(QString(), std::move(*ahead.record));
         }
-        // So are the folders below whose records are outdated or missing: the last scan keeps
-        // none for a folder its pass changed just before it (the pictures', written last), as
-        // a change made within the same tick of the folder's change time would not show. They
-        // are read a depth at a time, a few at once, and each record replaced once all are.
+        // So are the folders below of which it keeps no record: the last scan keeps none for a
+        // folder its pass changed just before it (the pictures', written last), as a change made
+        // within the same tick of the folder's change time would not show. They are read a
+        // depth at a time, a few at once, and each record replaced once all are. A folder the
+        // last scan kept a record of is left to the scan, which looks at each folder anyway:
+        // only a change made since (a file removed by that pass, a user's) outdates it, and a
+        // look at each of a large site's folders here as well was a good part of the work of a
+        // pass that finds nothing changed.
         QStringList depth = file->foldersBelow(QString());
         while (!depth.isEmpty()) {
-            std::vector<std::optional<FolderRecord>> listed(size_t(depth.size()));
+            QStringList unrecorded;
+            QStringList below;
+            for (const QString &prefix : std::as_const(depth)) {
+                if (file->recordsFolder(prefix))
+                    below.append(file->foldersBelow(prefix));
+                else
+                    unrecorded.append(prefix);
+            }
+            std::vector<std::optional<FolderRecord>> listed(size_t(unrecorded.size()));
             std::atomic_int next{0};
             const auto list = [&] {
-                for (int i = next++; i < depth.size(); i = next++) {
-                    const QString &prefix = depth.at(i);
+                for (int i = next++; i < unrecorded.size(); i = next++) {
+                    const QString &prefix = unrecorded.at(i);
                     struct stat folderStatus;
-                    if (::stat(QFile::encodeName(root + prefix).constData(), &folderStatus) != 0
-                        || !listable(prefix, folderStatus))
+                    if (!scanned.look(prefix, &folderStatus) || !listable(prefix, folderStatus))
                         continue;
                     listed[size_t(i)] = listFolder(
-                                            root, prefix, 0, [](const QString &, qint64) {}, *file,
-                                            settledBefore, Listed::Ahead)
+                                            scanned, prefix, 0, [](const QString &, qint64) {},
+                                            *file, settledBefore, Listed::Ahead)
                                             .record;
                 }
             };
-            {
+            if (!unrecorded.isEmpty()) {
                 const OwnThreads others(
-                    helpersFor(size_t(depth.size()), foldersPerThread, aheadHelpers()), list);
+                    helpersFor(size_t(unrecorded.size()), foldersPerThread, aheadHelpers()), list);
                 list();
             }
-            QStringList below;
-            for (qsizetype i = 0; i < depth.size(); ++i) {
-                if (listed[size_t(i)])
-                    file->replace(depth.at(i), std::move(*listed[size_t(i)]));
-                below.append(file->foldersBelow(depth.at(i)));
+            for (qsizetype i = 0; i < unrecorded.size(); ++i) {
+                if (listed[size_t(i)]) {
+                    file->replace(unrecorded.at(i), std::move(*listed[size_t(i)]));
+                    below.append(file->foldersBelow(unrecorded.at(i)));
+                }
             }
             depth = below;
         }
@@ -587,6 +652,7 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
     // file is given to visit by the thread that looked at it: one by one on the calling thread,
     // a large site's hundreds of thousands took as long as their listing.
     const int helpers = qMax(1, QThread::idealThreadCount()) - 1;
+    const ScannedFolder scanned(m_folder);
     std::vector<std::pair<QString, FolderRecord>> records;
     QStringList depth{QString()};
     // The place in m_folders of each folder of the depth.
@@ -594,7 +660,7 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
     while (!depth.isEmpty()) {
         std::vector<Listing> listings(size_t(depth.size()));
         if (depth.size() == 1) {
-            listings[0] = listFolder(m_folder, depth.first(), helpers, visit, kept, settledBefore);
+            listings[0] = listFolder(scanned, depth.first(), helpers, visit, kept, settledBefore);
         } else {
             const auto recorded = size_t(
                 std::count_if(depth.cbegin(), depth.cend(), [&kept](const QString &prefix) {
@@ -606,7 +672,7 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
                          helpersFor(recorded, recordedFoldersPerThread, helpers)),
                 [&](int i) {
                     listings[size_t(i)]
-                        = listFolder(m_folder, depth.at(i), 0, visit, kept, settledBefore);
+                        = listFolder(scanned, depth.at(i), 0, visit, kept, settledBefore);
                 });
         }
         QStringList below;

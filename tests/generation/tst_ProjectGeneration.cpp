@@ -88,6 +88,15 @@ qint64 newestFolderChange(const QString &work)
 // How long after its last change a folder's listing is kept by a scan, with a margin, in ms.
 constexpr qint64 settledMs = 100;
 
+// Whether every folder of work, work itself among them, is settled: its listing is kept by a
+// scan now. Waits for it up to 5 s.
+bool settled(const QString &work)
+{
+    return QTest::qWaitFor(
+        [&] { return QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs; },
+        5000);
+}
+
 const qint64 screenshotSize
     = QFileInfo(VELLORIA_FIXTURES_DIR "/generation/site/screenshot/ascreen.jpg").size();
 
@@ -121,6 +130,8 @@ private slots:
     void workFolderListingsKept_data();
     void workFolderListingsKept();
     void unchangedFolderNotRead();
+    void recordedFolderChangedSince_data();
+    void recordedFolderChangedSince();
     void largeListingWrittenAgain();
     void workFolderNotGeneration();
     void stopBeforeBuild();
@@ -670,6 +681,49 @@ void tst_ProjectGeneration::unchangedFolderNotRead()
     QCOMPARE(files, expected);
 }
 
+void tst_ProjectGeneration::recordedFolderChangedSince_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"removed", "added", "replaced", "folder added", "folder removed"})
+        QTest::newRow(change) << QString(change);
+}
+
+// A folder below the work folder that changed after the scan that kept its record, once settled,
+// is not listed as a pass begins, but by the scan at its end, which finds the change: its files,
+// and those of the folders below it, are those a full listing gives.
+void tst_ProjectGeneration::recordedFolderChangedSince()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString work = dir.path() + "/$preview/";
+    QVERIFY(FileSystemUtil::writeFile(work + "index.html", "home"));
+    QVERIFY(FileSystemUtil::writeFile(work + "a/page.html", "page"));
+    QVERIFY(FileSystemUtil::writeFile(work + "a/b/pic.png", "picture"));
+    QVERIFY(settled(work));
+    QHash<QString, qint64> files;
+    QVERIFY(scanFiles(work, &files));
+    QCOMPARE(files, filesBelow(work));
+    if (change == "removed")
+        QVERIFY(QFile::remove(work + "a/page.html"));
+    else if (change == "added")
+        QVERIFY(FileSystemUtil::writeFile(work + "a/other.html", "other page"));
+    else if (change == "replaced")
+        QVERIFY(FileSystemUtil::writeFile(work + "a/page.html", "a longer page"));
+    else if (change == "folder added")
+        QVERIFY(FileSystemUtil::writeFile(work + "a/c/pic.png", "another picture"));
+    else
+        QVERIFY(QDir(work + "a/b").removeRecursively());
+    QVERIFY(settled(work));
+    for (const bool ahead : {true, false}) {
+        std::optional<WorkFolderScan::KeptListings> readAhead;
+        if (ahead)
+            readAhead.emplace(work);
+        files.clear();
+        QVERIFY(scanFiles(work, &files, readAhead ? &*readAhead : nullptr));
+        QCOMPARE(files, filesBelow(work));
+    }
+}
+
 // A listing larger than the pieces it is compared and written in (a folder of thousands of long
 // names): written again once another folder changed, it is read back whole, so that the next scan
 // takes the unchanged folder's sizes from it rather than reading the folder.
@@ -683,20 +737,13 @@ void tst_ProjectGeneration::largeListingWrittenAgain()
         QVERIFY(FileSystemUtil::writeFile(
             work + QStringLiteral("kept/%1%2.html").arg(longName).arg(file), "page"));
     QVERIFY(FileSystemUtil::writeFile(work + "changed/page.html", "page"));
-    const auto settle = [&] {
-        return QTest::qWaitFor(
-            [&] {
-                return QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs;
-            },
-            5000);
-    };
-    QVERIFY(settle());
+    QVERIFY(settled(work));
     QHash<QString, qint64> files;
     QVERIFY(scanFiles(work, &files));
     const QString listing = work + WorkFolderScan::listingFileName;
     QVERIFY(QFileInfo(listing).size() > 2 * 64 * 1024);
     QVERIFY(FileSystemUtil::writeFile(work + "changed/other.html", "other"));
-    QVERIFY(settle());
+    QVERIFY(settled(work));
     files.clear();
     QVERIFY(scanFiles(work, &files));
     QCOMPARE(files, filesBelow(work));
