@@ -31,11 +31,16 @@ namespace {
 // on a busy machine a thread waits for a processor before it begins. A folder the last scan
 // kept a record of is most often only looked at and its record taken, a few microseconds: with
 // helpers for each 32 such folders, a busy machine's scan of a thousand pages' folders waited
-// twice as long for them as it took alone, where each folder to read pays for them.
-constexpr size_t entriesPerThread = 256;
+// twice as long for them as it took alone, where each folder to read pays for them. A pass
+// right after the one that wrote a thousand pages lists their thousand files and few hundred
+// folders ahead, while its pages are checked, and its scan waited for the listing with a helper
+// for each 256 files and each 32 folders: with twice as many, its scan began a millisecond
+// sooner, on a machine busy or not; the scan of the recorded folders, each a look at the
+// folder, took half a millisecond less of such a pass with a helper for each 48 of them.
+constexpr size_t entriesPerThread = 128;
 constexpr size_t recordNamesPerThread = 2048;
-constexpr size_t foldersPerThread = 32;
-constexpr size_t recordedFoldersPerThread = 128;
+constexpr size_t foldersPerThread = 16;
+constexpr size_t recordedFoldersPerThread = 48;
 
 // How many threads beside the calling one share count items, each taking at least perThread.
 int helpersFor(size_t count, size_t perThread, int helpers)
