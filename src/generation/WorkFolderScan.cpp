@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -587,49 +590,79 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
         }
         // So are the folders below of which it keeps no record: the last scan keeps none for a
         // folder its pass changed just before it (the pictures', written last), as a change made
-        // within the same tick of the folder's change time would not show. They are read a
-        // depth at a time, a few at once, and each record replaced once all are. A folder the
-        // last scan kept a record of is left to the scan, which looks at each folder anyway:
-        // only a change made since (a file removed by that pass, a user's) outdates it, and a
-        // look at each of a large site's folders here as well was a good part of the work of a
-        // pass that finds nothing changed.
-        QStringList depth = file->foldersBelow(QString());
-        while (!depth.isEmpty()) {
-            QStringList unrecorded;
-            QStringList below;
-            for (const QString &prefix : std::as_const(depth)) {
-                if (file->recordsFolder(prefix))
-                    below.append(file->foldersBelow(prefix));
-                else
-                    unrecorded.append(prefix);
+        // within the same tick of the folder's change time would not show. A folder the last
+        // scan kept a record of is left to the scan, which looks at each folder anyway: only a
+        // change made since (a file removed by that pass, a user's) outdates it, and a look at
+        // each of a large site's folders here as well was a good part of the work of a pass that
+        // finds nothing changed. The folders are read a few at once, on threads started once,
+        // each folder read as soon as the one holding it is: read a depth at a time, each depth
+        // by threads of its own, a thousand pages' pictures' folders waited for the starts of
+        // the threads of two depths, and each depth for its slowest folder.
+        std::deque<QString> unrecorded;
+        const QStringList top = file->foldersBelow(QString());
+        for (std::deque<QString> walked(top.cbegin(), top.cend()); !walked.empty();
+             walked.pop_front()) {
+            const QString &prefix = walked.front();
+            if (!file->recordsFolder(prefix)) {
+                unrecorded.push_back(prefix);
+                continue;
             }
-            std::vector<std::optional<FolderRecord>> listed(size_t(unrecorded.size()));
-            std::atomic_int next{0};
-            const auto list = [&] {
-                for (int i = next++; i < unrecorded.size(); i = next++) {
-                    const QString &prefix = unrecorded.at(i);
-                    struct stat folderStatus;
-                    if (!scanned.look(prefix, &folderStatus) || !listable(prefix, folderStatus))
-                        continue;
-                    listed[size_t(i)] = listFolder(
-                                            scanned, prefix, 0, [](const QString &, qint64) {},
-                                            *file, settledBefore, Listed::Ahead)
-                                            .record;
-                }
-            };
-            if (!unrecorded.isEmpty()) {
-                const OwnThreads others(
-                    helpersFor(size_t(unrecorded.size()), foldersPerThread, aheadHelpers()), list);
-                list();
-            }
-            for (qsizetype i = 0; i < unrecorded.size(); ++i) {
-                if (listed[size_t(i)]) {
-                    file->replace(unrecorded.at(i), std::move(*listed[size_t(i)]));
-                    below.append(file->foldersBelow(unrecorded.at(i)));
-                }
-            }
-            depth = below;
+            const QStringList below = file->foldersBelow(prefix);
+            walked.insert(walked.end(), below.cbegin(), below.cend());
         }
+        if (unrecorded.empty()) {
+            m_file = std::move(file);
+            return;
+        }
+        std::mutex queueMutex;
+        std::condition_variable queueChanged;
+        // Folders being read, whose folders may come to the queue.
+        int reading = 0;
+        std::vector<std::pair<QString, FolderRecord>> listed;
+        const auto list = [&] {
+            for (;;) {
+                QString prefix;
+                {
+                    std::unique_lock lock(queueMutex);
+                    queueChanged.wait(lock, [&] { return !unrecorded.empty() || reading == 0; });
+                    if (unrecorded.empty())
+                        return;
+                    prefix = std::move(unrecorded.front());
+                    unrecorded.pop_front();
+                    ++reading;
+                }
+                // Read only: the records are replaced once every folder is read.
+                QStringList below;
+                std::optional<FolderRecord> record;
+                struct stat folderStatus;
+                if (file->recordsFolder(prefix)) {
+                    below = file->foldersBelow(prefix);
+                } else if (scanned.look(prefix, &folderStatus) && listable(prefix, folderStatus)) {
+                    Listing listing = listFolder(
+                        scanned, prefix, 0, [](const QString &, qint64) {}, *file, settledBefore,
+                        Listed::Ahead);
+                    if (listing.record) {
+                        record = std::move(listing.record);
+                        below = std::move(listing.folders);
+                    }
+                }
+                {
+                    const std::lock_guard lock(queueMutex);
+                    unrecorded.insert(unrecorded.end(), below.cbegin(), below.cend());
+                    if (record)
+                        listed.emplace_back(std::move(prefix), std::move(*record));
+                    --reading;
+                }
+                queueChanged.notify_all();
+            }
+        };
+        {
+            const OwnThreads others(helpersFor(unrecorded.size(), foldersPerThread, aheadHelpers()),
+                                    list);
+            list();
+        }
+        for (auto &[prefix, record] : listed)
+            file->replace(prefix, std::move(record));
         m_file = std::move(file);
     });
 }
