@@ -1,6 +1,7 @@
 #include "project/WebProject.h"
 
 #include "core/util/Crc16.h"
+#include "core/util/FileIdentity.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/NameOrder.h"
 #include "core/util/OwnThreads.h"
@@ -30,6 +31,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,7 @@
 #include <memory>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -1071,10 +1074,60 @@ WebProject::pageFileStamps(const QStringList &names) const
     // looked at on several threads.
     std::vector<std::optional<PageSummaryList::FileStamp>> files(size_t(names.size()));
     const QString folder = m_context.webPagesPath();
+    if (!m_keepPageFilesLook) {
+        runOnOwnThreads(int(names.size()), QThread::idealThreadCount(), [&](int index) {
+            files[size_t(index)] = PageSummaryList::fileStamp(folder + names.at(index));
+        });
+        return files;
+    }
+    // Kept for the pass, the look tells a file of its own from a link, as the pass's does: each
+    // name is looked at in the folder itself, and a link again through it.
+    PageFilesLook look;
+    look.pages = names;
+    look.stamps.assign(size_t(names.size()), PassPageFiles::LookedStamp());
+    look.settledBefore = FileIdentity::settledTime();
+    look.seconds = QDateTime::currentSecsSinceEpoch();
+    DIR *opened = ::opendir(QFile::encodeName(folder).constData());
+    const int descriptor = opened ? ::dirfd(opened) : -1;
     runOnOwnThreads(int(names.size()), QThread::idealThreadCount(), [&](int index) {
-        files[size_t(index)] = PageSummaryList::fileStamp(folder + names.at(index));
+        const QString &name = names.at(index);
+        struct stat status;
+        if (descriptor >= 0 && !name.startsWith(QLatin1Char('/'))
+            && ::fstatat(descriptor, QFile::encodeName(name).constData(), &status,
+                         AT_SYMLINK_NOFOLLOW)
+                   == 0
+            && !S_ISLNK(status.st_mode)) {
+            files[size_t(index)] = PageSummaryList::fileStamp(status);
+            if (S_ISREG(status.st_mode))
+                look.stamps[size_t(index)] = PassPageFiles::looked(*files[size_t(index)]);
+            return;
+        }
+        files[size_t(index)] = PageSummaryList::fileStamp(folder + name);
     });
+    if (opened)
+        ::closedir(opened);
+    const std::lock_guard lock(m_pageFilesLookMutex);
+    m_pageFilesLook = std::move(look);
     return files;
+}
+
+void WebProject::keepPageFilesLookForPass(bool keep)
+{
+    m_keepPageFilesLook = keep;
+    if (!keep) {
+        const std::lock_guard lock(m_pageFilesLookMutex);
+        m_pageFilesLook.reset();
+    }
+}
+
+std::optional<WebProject::PageFilesLook> WebProject::takePageFilesLook(const QStringList &pages)
+{
+    const std::lock_guard lock(m_pageFilesLookMutex);
+    std::optional<PageFilesLook> look = std::move(m_pageFilesLook);
+    m_pageFilesLook.reset();
+    if (look && look->pages != pages)
+        look.reset();
+    return look;
 }
 
 int WebProject::refreshPageSummaries()

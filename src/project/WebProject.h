@@ -337,6 +337,23 @@ public:
     // The stamps of the page files of those names, looked at on several threads.
     std::vector<std::optional<PageSummaryList::FileStamp>>
     pageFileStamps(const QStringList &names) const;
+    // A look at the page files, as a generation pass takes it as it begins (PassPageFiles): each
+    // page's stamp when its file is a file of its own, not a link, and when the look began.
+    struct PageFilesLook
+    {
+        QStringList pages;
+        std::vector<PassPageFiles::LookedStamp> stamps;
+        // FileIdentity::settledTime() and the seconds since the epoch, taken as the look began.
+        qint64 settledBefore = 0;
+        qint64 seconds = 0;
+    };
+    // Whether pageFileStamps() keeps its look for the next pass, which then does not look at
+    // the page files again: for a process that opens a site only to generate it at once and
+    // writes no page file between. A look kept longer would hide a change made meanwhile.
+    void keepPageFilesLookForPass(bool keep);
+    // The look kept for the pages, when it is one of those very pages, in their order; taken
+    // once.
+    std::optional<PageFilesLook> takePageFilesLook(const QStringList &pages);
     // Brings the stored summaries up to date with the page files and writes them; the number of
     // page files. The second form takes the files' names as pageFileNames(AllPageKinds) gave
     // them and their stamps (pageFileStamps), taken by the caller since the files last changed.
@@ -530,6 +547,9 @@ private:
         QStringList names;
     };
     mutable std::optional<PageListing> m_pageListing;
+    bool m_keepPageFilesLook = false;
+    mutable std::optional<PageFilesLook> m_pageFilesLook;
+    mutable std::mutex m_pageFilesLookMutex;
     mutable std::mutex m_pageListingMutex;
     // The pages whose summaries the last refresh found or made current, until the rows of the
     // loaded site are built; guarded by the summary lock. The folder's sorted listing itself: a

@@ -97,6 +97,9 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
         return 3;
     }
     project.setFilesUnwritten(!saveUpgrade);
+    // The pass begins as soon as the site is loaded: the loading's look at the page files serves
+    // it, when nothing of the site is written between.
+    project.keepPageFilesLookForPass(!saveUpgrade);
     project.setPagesTreeLoaded(false);
     // Theme colours are resolved against the current palette: the site's, as the window takes
     // it before it loads the pages. The site is not written: a site without colours keeps the
