@@ -1097,6 +1097,14 @@ void ProjectGeneration::lookAtPageFiles(const QStringList &pages, PassPageFiles 
     const int count = int(pages.size());
     if (count == 0)
         return;
+    // The site's opening looked at the same files just before, when its process asked it to
+    // keep that look for the pass.
+    if (std::optional<WebProject::PageFilesLook> opening = project()->takePageFilesLook(pages)) {
+        files->stamps = std::move(opening->stamps);
+        m_lookSettledBefore = opening->settledBefore;
+        m_lookSeconds = opening->seconds;
+        return;
+    }
     m_lookSettledBefore = FileIdentity::settledTime();
     m_lookSeconds = QDateTime::currentSecsSinceEpoch();
     auto look = std::make_unique<PageLook>();

@@ -64,6 +64,7 @@ private slots:
     void init();
     void twoRuns();
     void stateWrittenWhenChanged();
+    void pageFileEditedOnDisk();
     void obsoleteFiles();
     void screenshotInTheWay();
     void fileSizeLimit();
@@ -186,6 +187,30 @@ void tst_GenSite::stateWrittenWhenChanged()
     QVERIFY(QFileInfo(state).lastModified() > settled);
     QVERIFY(TestFiles::readFile(state) != settledState);
     QVERIFY(xmlWellFormed(state));
+}
+
+// The run looks at the page files once, as the site loads, and its pass takes that look: a page
+// file edited on disk since the last run, settled as a page saved long before the run is, has
+// its page written again, and the run after finds it unchanged.
+void tst_GenSite::pageFileEditedOnDisk()
+{
+    QCOMPARE(genSite({m_site, m_work}).exitCode, 0);
+    const Run unchanged = genSite({m_site, m_work});
+    QCOMPARE(unchanged.exitCode, 0);
+    QVERIFY2(!unchanged.out.contains("Generating the resource"), qPrintable(unchanged.out));
+
+    const QString page = m_site + "/web_pages/0.wpml";
+    const QByteArray bytes = TestFiles::readFile(page);
+    QVERIFY(bytes.contains("stamp-home"));
+    QVERIFY(FileSystemUtil::writeFile(page, QByteArray(bytes).replace("stamp-home", "stamp-edit")));
+    const QDateTime written = QFileInfo(page).metadataChangeTime();
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTime() > written.addMSecs(100), 5000);
+    for (const bool first : {true, false}) {
+        const Run again = genSite({m_site, m_work});
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY2(again.out.contains("Generating the resource index.html") == first,
+                 qPrintable(again.out));
+    }
 }
 
 void tst_GenSite::obsoleteFiles()
