@@ -97,22 +97,23 @@ struct QStringHash
     size_t operator()(const QString &text) const { return qHash(text); }
 };
 
-// The scanned folder, held open while it is scanned: each folder below it is looked at and
-// opened from it, rather than by a path from the root of the file system walked again for each
-// of a large site's thousands of folders (a page's pictures' lie three levels below the root).
-// A folder that cannot be opened so is looked into by its path.
+// The scanned folder, held open while it is scanned: each folder below it is looked at from it,
+// rather than by a path from the root of the file system walked again for each of a large
+// site's thousands of folders (a page's pictures' lie three levels below the root). A folder
+// that cannot be opened so is looked at by its path. Opened and closed as a listing, not as a
+// file: the web engine's library, which the program links, gives the process a close() of its
+// own, and a call to it had every run of the generation tool load that library.
 class ScannedFolder
 {
 public:
     explicit ScannedFolder(const QString &path)
         : m_path(path)
-        , m_descriptor(
-              ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        , m_folder(::opendir(QFile::encodeName(path).constData()))
     {}
     ~ScannedFolder()
     {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
+        if (m_folder)
+            ::closedir(m_folder);
     }
     ScannedFolder(const ScannedFolder &) = delete;
     ScannedFolder &operator=(const ScannedFolder &) = delete;
@@ -123,33 +124,21 @@ public:
     // folder itself), links followed as a path is.
     bool look(const QString &prefix, struct stat *status) const
     {
-        if (m_descriptor < 0)
+        if (!m_folder)
             return ::stat(QFile::encodeName(m_path + prefix).constData(), status) == 0;
-        return ::fstatat(m_descriptor, relative(prefix).constData(), status, 0) == 0;
+        const QByteArray relative
+            = prefix.isEmpty() ? QByteArrayLiteral(".") : QFile::encodeName(prefix);
+        return ::fstatat(::dirfd(m_folder), relative.constData(), status, 0) == 0;
     }
     // The folder at prefix opened for reading, or none.
     DIR *open(const QString &prefix) const
     {
-        if (m_descriptor < 0)
-            return ::opendir(QFile::encodeName(m_path + prefix).constData());
-        const int descriptor = ::openat(m_descriptor, relative(prefix).constData(),
-                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0)
-            return nullptr;
-        DIR *folder = ::fdopendir(descriptor);
-        if (!folder)
-            ::close(descriptor);
-        return folder;
+        return ::opendir(QFile::encodeName(m_path + prefix).constData());
     }
 
 private:
-    static QByteArray relative(const QString &prefix)
-    {
-        return prefix.isEmpty() ? QByteArrayLiteral(".") : QFile::encodeName(prefix);
-    }
-
     QString m_path;
-    int m_descriptor;
+    DIR *m_folder;
 };
 
 } // namespace
