@@ -284,8 +284,15 @@ void tst_GenSite::fileSizeLimit()
 
 void tst_GenSite::badArguments()
 {
-    QCOMPARE(genSite({m_site}).exitCode, 3);
-    QCOMPARE(genSite({m_dir->path() + "/none", m_work}).exitCode, 3);
+    // The process ends early on both: the usage and the reason must still reach the caller.
+    const GenSiteDriver::Run usage = genSite({m_site});
+    QCOMPARE(usage.exitCode, 3);
+    QVERIFY2(usage.err.contains(QStringLiteral("usage: gen_site <site folder> <work folder>")),
+             qPrintable(usage.err));
+    QVERIFY(usage.out.isEmpty());
+    const GenSiteDriver::Run missing = genSite({m_dir->path() + "/none", m_work});
+    QCOMPARE(missing.exitCode, 3);
+    QVERIFY2(missing.err.contains(QStringLiteral("cannot open the site")), qPrintable(missing.err));
 }
 
 void tst_GenSite::unreadablePageLeavesSiteAlone_data()

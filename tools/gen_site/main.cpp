@@ -171,10 +171,12 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments().mid(1);
     const bool preview = arguments.removeAll(QStringLiteral("--preview")) > 0;
     const bool saveUpgrade = arguments.removeAll(QStringLiteral("--save-upgrade")) > 0;
+    // Every way out ends the process as a finished run does: tearing the application down would
+    // first load the whole font configuration, doubling the time of a bad command line.
     if (arguments.size() != 2) {
         print(stderr, QStringLiteral("usage: gen_site <site folder> <work folder> [--preview] "
                                      "[--save-upgrade]"));
-        return 3;
+        endTool(3);
     }
     // Taken before the program's folder becomes the current one.
     const QString siteFolder = QDir(arguments.at(0)).absolutePath();
@@ -182,7 +184,7 @@ int main(int argc, char *argv[])
     if (!enterProgramFolder()) {
         print(stderr, QStringLiteral("no program data (datas/) beside or above %1")
                           .arg(QCoreApplication::applicationDirPath()));
-        return 3;
+        endTool(3);
     }
     registerSiteClassesAndServices();
     // The program's settings (image quality...) and catalogues: the visitor texts of every
