@@ -95,8 +95,13 @@ QString DefinitionFileResource::publishedFileName(PageHTMLGenerationContext *ctx
 bool DefinitionFileResource::publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner,
                                      const QString &sources)
 {
-    return publishFor(ctx ? ctx->pageContext() : nullptr, sources,
-                      [&](QIODevice *file) { writeContent(ctx, file, owner); });
+    return publishContent(ctx, sources, [&](QIODevice *file) { writeContent(ctx, file, owner); });
+}
+
+bool DefinitionFileResource::publishContent(HTMLElementTemplateContext *ctx, const QString &sources,
+                                            const std::function<void(QIODevice *)> &content)
+{
+    return publishFor(ctx ? ctx->pageContext() : nullptr, sources, content);
 }
 
 bool DefinitionFileResource::publish(PageHTMLGenerationContext *ctx, TlvxDataGeneric *owner)

@@ -50,6 +50,10 @@ public:
     bool publish(HTMLElementTemplateContext *ctx, TlvxDataGeneric *owner,
                  const QString &sources = QString());
     bool publish(PageHTMLGenerationContext *ctx, TlvxDataGeneric *owner);
+    // The same with the content written by the caller, which knows already what the content
+    // reads (the sources), when the file is to be written.
+    bool publishContent(HTMLElementTemplateContext *ctx, const QString &sources,
+                        const std::function<void(QIODevice *)> &content);
     // The file's name in the generated site for the page's language: "_" and the language code
     // before the suffix for a language other than the site's first, when the file is per
     // language.

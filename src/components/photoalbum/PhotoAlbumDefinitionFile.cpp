@@ -1,6 +1,5 @@
 #include "components/photoalbum/PhotoAlbumDefinitionFile.h"
 
-#include "components/photoalbum/PhotoAlbumImageSizes.h"
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
 #include "core/util/HtmlUtil.h"
@@ -69,8 +68,16 @@ QString PhotoAlbumDefinitionFile::content(HTMLElementTemplateContext *ctx,
     const auto *album = dynamic_cast<const TlvxDataPhotoAlbum *>(owner);
     if (!ctx || !album)
         return QString();
+    return content(ctx, album, album->imageList().librarySizes(ctx->project()));
+}
+
+QString PhotoAlbumDefinitionFile::content(HTMLElementTemplateContext *ctx,
+                                          const TlvxDataPhotoAlbum *album,
+                                          const QList<QSize> &sizes)
+{
+    if (!ctx || !album)
+        return QString();
     const TlvxLanguageDataPhotoAlbum *texts = album->findLanguageData(ctx->language());
-    const WebProject *project = ctx->project();
     QStringList entries;
     const PhotoAlbumImageList &photos = album->imageList();
     const QString folder = album->albumFolder();
@@ -79,7 +86,7 @@ QString PhotoAlbumDefinitionFile::content(HTMLElementTemplateContext *ctx,
         const PhotoAlbumImage &photo = photos.at(i);
         if (!photo.hasUsableName())
             continue;
-        const QSize source = PhotoAlbumImageSizes::librarySize(project, photo.imgName());
+        const QSize source = sizes.value(i, QSize(-1, -1));
         if (source.width() <= 0 || source.height() <= 0)
             continue;
         const PhotoAlbumImageLanguageData item

@@ -47,15 +47,26 @@ void PhotoAlbumImageList::applyResourceOperation(ResourceReferenceOperation *op,
     }
 }
 
-void PhotoAlbumImageList::publishImages(PageHTMLGenerationContext *ctx) const
+QList<QSize> PhotoAlbumImageList::librarySizes(const WebProject *project) const
+{
+    QList<QSize> sizes;
+    sizes.reserve(count());
+    for (const PhotoAlbumImage &image : m_images.items)
+        sizes.append(PhotoAlbumImageSizes::librarySize(project, image.imgName()));
+    return sizes;
+}
+
+void PhotoAlbumImageList::publishImages(PageHTMLGenerationContext *ctx,
+                                        const QList<QSize> &sizes) const
 {
     GenerationServices *generation = ctx ? ctx->generator() : nullptr;
     if (!generation)
         return;
-    for (const PhotoAlbumImage &image : m_images.items) {
+    for (int i = 0; i < count(); ++i) {
+        const PhotoAlbumImage &image = m_images.items.at(i);
         // The album's definition leaves out a photo that cannot be read: no copy of it is built,
         // and the user is told once a pass.
-        const QSize size = PhotoAlbumImageSizes::librarySize(ctx->project(), image.imgName());
+        const QSize size = sizes.value(i, QSize(-1, -1));
         if (image.hasUsableName() && (size.width() <= 0 || size.height() <= 0)) {
             const QString text
                 = QCoreApplication::translate("PhotoAlbumImageList",

@@ -4,10 +4,12 @@
 #include "core/xml/XmlMappingVector.h"
 
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 class PageHTMLGenerationContext;
 class TlvxDataPhotoAlbum;
+class WebProject;
 
 // An album's photos in display order.
 class PhotoAlbumImageList : public XmlMapping
@@ -27,8 +29,12 @@ public:
 
     // Numbers the photos and hands the operation to each.
     void applyResourceOperation(ResourceReferenceOperation *op, const TlvxDataPhotoAlbum *album);
-    // Queues each photo's large, thumbnail and slideshow copy with the page's generation.
-    void publishImages(PageHTMLGenerationContext *ctx) const;
+    // Each photo's size in the project's image library, in display order: an album written
+    // looks each of its pictures up once for its definition and its copies.
+    QList<QSize> librarySizes(const WebProject *project) const;
+    // Queues each photo's large, thumbnail and slideshow copy with the page's generation; sizes
+    // are the photos' library sizes.
+    void publishImages(PageHTMLGenerationContext *ctx, const QList<QSize> &sizes) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 

@@ -1,7 +1,5 @@
 #include "components/photoalbum/TlvxDataPhotoAlbum.h"
 
-#include "components/photoalbum/PhotoAlbumImageSizes.h"
-
 #include "components/photoalbum/TlvxLanguageDataPhotoAlbum.h"
 #include "core/xml/XmlMappingContext.h"
 #include "project/ApplicationSettings.h"
@@ -14,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -379,14 +378,14 @@ QString TlvxDataPhotoAlbum::componentHtml(HTMLElementTemplateContext *ctx)
     return html;
 }
 
-QString TlvxDataPhotoAlbum::definitionSources(const WebProject *project) const
+QString TlvxDataPhotoAlbum::definitionSources(const QList<QSize> &sizes) const
 {
     // The definition lists each readable photo with its size: those are what it reads of the
     // pictures themselves.
     QString sources;
     for (int i = 0; i < m_imgCollection.count(); ++i) {
         const PhotoAlbumImage &photo = m_imgCollection.at(i);
-        const QSize size = PhotoAlbumImageSizes::librarySize(project, photo.imgName());
+        const QSize size = sizes.value(i, QSize(-1, -1));
         sources += QStringLiteral("%1:%2x%3;")
                        .arg(photo.imgName())
                        .arg(size.width())
@@ -401,9 +400,12 @@ void TlvxDataPhotoAlbum::writeIntoPage(PageHTMLGenerationContext *ctx, int z)
         return;
     TlvxDataGeneric::writeIntoPage(ctx, z);
     HTMLElementTemplateContext element(ctx);
-    m_xmlDefinition.publish(&element, this, definitionSources(ctx->project()));
+    const QList<QSize> sizes = m_imgCollection.librarySizes(ctx->project());
+    m_xmlDefinition.publishContent(&element, definitionSources(sizes), [&](QIODevice *file) {
+        file->write(PhotoAlbumDefinitionFile::content(&element, this, sizes).toUtf8());
+    });
     if (usesOwnImages())
-        m_imgCollection.publishImages(ctx);
+        m_imgCollection.publishImages(ctx, sizes);
     if (ctx->isOutputEnabled())
         appendComponentHtml(ctx, z);
 }

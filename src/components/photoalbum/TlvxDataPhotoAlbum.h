@@ -32,8 +32,9 @@ public:
     bool hasBackground() const override { return true; }
     QString componentHtml(HTMLElementTemplateContext *ctx) override;
     void writeIntoPage(PageHTMLGenerationContext *ctx, int z) override;
-    // What the definition file reads of the photos themselves: each one's size in the library.
-    QString definitionSources(const WebProject *project) const;
+    // What the definition file reads of the photos themselves: each one's size in the library,
+    // sizes holding them in display order.
+    QString definitionSources(const QList<QSize> &sizes) const;
 
     // The item of the language, created when missing.
     TlvxLanguageDataPhotoAlbum *languageData(const QString &code);
