@@ -38,7 +38,7 @@ bool ShopDatabase::start(const QString &schemaFile)
     // tables' installation fail now and then: making and starting one is done one test at a time.
     QLockFile making(QDir::temp().filePath(QStringLiteral("velloria_test_database.lock")));
     making.setStaleLockTime(0);
-    if (!making.lock())
+    if (!making.lock() || !QDir().mkpath(temporaryFolder()))
         return false;
     QProcess install;
     install.start(tool(QStringLiteral("mariadb-install-db")),
@@ -61,7 +61,8 @@ bool ShopDatabase::start(const QString &schemaFile)
             {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
              QStringLiteral("--port=%1").arg(port), QStringLiteral("--bind-address=127.0.0.1"),
              QStringLiteral("--socket=") + m_folder.filePath(QStringLiteral("socket")),
-             QStringLiteral("--user=") + account(), QStringLiteral("--skip-grant-tables")},
+             QStringLiteral("--tmpdir=") + temporaryFolder(), QStringLiteral("--user=") + account(),
+             QStringLiteral("--skip-grant-tables")},
             QRegularExpression(QStringLiteral("port: (\\d+)")));
         if (!listening) {
             qWarning("The test database did not listen on port %u: %s", unsigned(port),

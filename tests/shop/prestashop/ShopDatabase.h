@@ -19,6 +19,9 @@ public:
     // Runs SQL on "shop" and returns what the client printed (tab-separated, no headers).
     QByteArray query(const QString &sql, bool *ok = nullptr);
     QString log() { return m_server.readOutput(); }
+    // Where the server writes the temporary tables of the queries that need them (a GROUP BY of
+    // a text column, for one): without this folder such queries fail while making their rows.
+    QString temporaryFolder() const { return m_folder.filePath(QStringLiteral("tmp")); }
 
 private:
     QByteArray run(const QString &sql, const QString &database, bool *ok);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTest>
 
 // The shop interface over a store database of its own (MariaDB on loopback, loaded with the
@@ -43,6 +44,7 @@ private slots:
     void products();
     void tagsAndBrands();
     void productMarkupShowsAsText();
+    void productsTheDatabaseFailsToMakeAreAFailure();
     void accountChangeNeedsThePostedDigest();
     // Last: they add pictures to the products.
     void imagesImportNeedsThePostedDigest();
@@ -190,6 +192,7 @@ void tst_ShopStore::productMarkupShowsAsText()
     QVERIFY(reply.contentType.startsWith(QLatin1String("text/html")));
     QVERIFY(reply.body.contains("id=\"vqProductLayout4\""));
     QVERIFY(reply.body.contains("<ul id=\"product_list\">"));
+    QVERIFY2(reply.body.contains("&lt;img src=x onerror=alert(1)&gt;</a>"), reply.body.constData());
     QVERIFY(!reply.body.contains("<img src=x"));
 
     if (!HeadlessBrowser::isAvailable())
@@ -206,6 +209,25 @@ void tst_ShopStore::productMarkupShowsAsText()
     QVERIFY2(run.dom().contains(QStringLiteral("&lt;img src=x onerror=alert(1)&gt;</a>")),
              qPrintable(run.dom()));
     QVERIFY(!run.dom().contains(QStringLiteral("<img src=\"x\"")));
+}
+
+void tst_ShopStore::productsTheDatabaseFailsToMakeAreAFailure()
+{
+    // The product list groups by a text column: the server makes its rows in a temporary table
+    // on disk, and fails after it has started to answer when that table cannot be written.
+    QVERIFY(QDir(m_database.temporaryFolder()).removeRecursively());
+    const auto restore = qScopeGuard([this] { QDir().mkpath(m_database.temporaryFolder()); });
+    const InstallerSite::Reply reply
+        = m_site.get(QStringLiteral("shop/vq/index.php"), {{"service", "PrRenderer"},
+                                                           {"lang", "en"},
+                                                           {"filter", "list"},
+                                                           {"q", "1,2"},
+                                                           {"pn", "1"},
+                                                           {"ps", "10"}});
+    QVERIFY2(!reply.body.contains("product_list"), reply.body.constData());
+    const QJsonObject json = reply.json();
+    QCOMPARE(json.value(QStringLiteral("success")).toBool(true), false);
+    QCOMPARE(json.value(QStringLiteral("messageId")).toInt(), 3);
 }
 
 void tst_ShopStore::accountChangeNeedsThePostedDigest()

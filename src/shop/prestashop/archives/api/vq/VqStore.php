@@ -78,8 +78,17 @@ class VqStore
         if (!$statement->execute()) {
             VqReply::failure('The store database can not answer.', VqReply::STORE_ERROR);
         }
+        if ($statement->field_count === 0) {
+            $statement->close();
+            return array();
+        }
+        // The server may still fail while it makes the rows (a temporary table it cannot write):
+        // that is a failure, not an answer without rows.
         $result = $statement->get_result();
-        $rows = $result ? $result->fetch_all(MYSQLI_ASSOC) : array();
+        if ($result === false) {
+            VqReply::failure('The store database can not answer.', VqReply::STORE_ERROR);
+        }
+        $rows = $result->fetch_all(MYSQLI_ASSOC);
         $statement->close();
         return $rows;
     }
