@@ -78,6 +78,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void killedWhileUploadingThenReverted();
+    void startingSitePublishedAgainSendsAndDeletesNothing_data();
     void startingSitePublishedAgainSendsAndDeletesNothing();
     void missingPictureFailsEveryPublication();
 
@@ -99,7 +100,7 @@ void tst_InterruptedPublication::initTestCase()
                              "FTP_PROXY", "ALL_PROXY"})
         qunsetenv(name);
     m_root = m_dir.filePath(QStringLiteral("root"));
-    for (const char *folder : {"/www", "/scratch", "/business"})
+    for (const char *folder : {"/www", "/scratch"})
         QVERIFY(QDir().mkpath(m_root + QLatin1String(folder)));
     m_peer.reset(new FtpPeer(m_root, m_dir.filePath(QStringLiteral("ftpd.log")),
                              QStringLiteral("u"), QStringLiteral("p")));
@@ -164,19 +165,39 @@ void tst_InterruptedPublication::killedWhileUploadingThenReverted()
     QCOMPARE(m_peer->commands(QStringLiteral("STOR")).size(), sent);
 }
 
+// Every shipped starting site, as the program copies it: published again with nothing changed,
+// nothing is sent and nothing is deleted, and a picture the home page shows stays on the server.
+void tst_InterruptedPublication::startingSitePublishedAgainSendsAndDeletesNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("homePicture");
+    QTest::newRow("business, English") << "business_en"
+                                       << "workshop.jpg";
+    QTest::newRow("business, French") << "business_fr"
+                                      << "workshop.jpg";
+    QTest::newRow("portfolio, English") << "portfolio_en" << QString();
+    QTest::newRow("portfolio, French") << "portfolio_fr" << QString();
+    QTest::newRow("presentation, English") << "presentation_en" << QString();
+    QTest::newRow("presentation, French") << "presentation_fr" << QString();
+    QTest::newRow("empty") << "empty" << QString();
+}
+
 void tst_InterruptedPublication::startingSitePublishedAgainSendsAndDeletesNothing()
 {
-    const QString site = m_dir.filePath(QStringLiteral("business/"));
+    QFETCH(QString, model);
+    QFETCH(QString, homePicture);
+    const QString site = m_dir.filePath(model + QLatin1Char('/'));
     QVERIFY(FileSystemUtil::copyFolder(
-        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/library_project/biblio_sites/projects/"
-                                           "business_en"),
+        QStringLiteral(VELLORIA_SOURCE_DIR "/datas/library_project/biblio_sites/projects/") + model,
         site));
-    const QString home = m_root + QStringLiteral("/business/index.html");
+    const QString folder = QLatin1Char('/') + model + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(m_root + folder));
+    const QString home = m_root + folder + QStringLiteral("index.html");
     const qsizetype removals = m_peer->commands(QStringLiteral("DELE")).size();
     const qsizetype sentBefore = m_peer->commands(QStringLiteral("STOR")).size();
     qsizetype sentFirst = sentBefore;
-    for (int publication = 1; publication <= 4; ++publication) {
-        const HelperRun run = publish(site, QStringLiteral("/business/"));
+    for (int publication = 1; publication <= 3; ++publication) {
+        const HelperRun run = publish(site, folder);
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         QCOMPARE(m_peer->commands(QStringLiteral("DELE")).mid(removals), QStringList());
         // Nothing changed since the first: nothing is sent again.
@@ -187,12 +208,14 @@ void tst_InterruptedPublication::startingSitePublishedAgainSendsAndDeletesNothin
         } else {
             QCOMPARE(stored.mid(sentFirst), QStringList());
         }
-        // Every picture the home page shows is on the server.
+        QVERIFY(QFileInfo::exists(home));
+        if (homePicture.isEmpty())
+            continue;
         const QString page = QString::fromUtf8(TestFiles::readFile(home));
-        QVERIFY(page.contains(QLatin1String("workshop.jpg")));
-        const QStringList files = SiteTrees::siteFiles(m_root + QStringLiteral("/business/"));
+        QVERIFY(page.contains(homePicture));
+        const QStringList files = SiteTrees::siteFiles(m_root + folder);
         QVERIFY2(std::any_of(files.cbegin(), files.cend(),
-                             [](const QString &name) { return name.endsWith("workshop.jpg"); }),
+                             [&](const QString &name) { return name.endsWith(homePicture); }),
                  qPrintable(QStringLiteral("publication %1: %2")
                                 .arg(publication)
                                 .arg(files.join(QLatin1Char(' ')))));
