@@ -385,26 +385,41 @@ bool ProjectGeneration::markResourceGenerated(const SynchroModification &stamp)
 
 QString ProjectGeneration::pageFilesDigest(const QStringList &pages) const
 {
+    // The texts are hashed a piece of some kilobytes at a time, the digest the same as of each
+    // text given in turn: a large site's sitemap names tens of thousands of pages and their files,
+    // each two texts, whose calls into the hash took a third of its time.
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    const auto add = [&hash](QStringView text, char end) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
-                                    text.size() * qsizetype(sizeof(char16_t))));
-        hash.addData(QByteArrayView(&end, 1));
+    constexpr qsizetype pieceBytes = 16 * 1024;
+    QByteArray piece;
+    piece.reserve(pieceBytes);
+    const auto add = [&](QStringView text, char end) {
+        if (piece.size() + (text.size() + 1) * qsizetype(sizeof(char16_t)) > pieceBytes) {
+            hash.addData(piece);
+            piece.clear();
+        }
+        piece.append(reinterpret_cast<const char *>(text.utf16()),
+                     text.size() * qsizetype(sizeof(char16_t)));
+        piece.append(end);
     };
     QMutexLocker lock(&m_mutex);
+    // The sitemap's pages come mostly in the order of their names, as the records lie.
+    qsizetype hint = 0;
     for (const QString &page : pages) {
         add(page, '\n');
         const PageSourceRecord *record
-            = m_synchroState ? m_synchroState->findPageRecord(page) : nullptr;
-        const auto unrecorded = m_unrecordedClaims.constFind(page);
-        const QStringList *claims = record ? &record->requests.claims
-                                    : unrecorded != m_unrecordedClaims.cend() ? &unrecorded.value()
-                                                                              : nullptr;
+            = m_synchroState ? m_synchroState->findPageRecord(page, hint) : nullptr;
+        const QStringList *claims = record ? &record->requests.claims : nullptr;
+        if (!claims && !m_unrecordedClaims.isEmpty()) {
+            const auto unrecorded = m_unrecordedClaims.constFind(page);
+            if (unrecorded != m_unrecordedClaims.cend())
+                claims = &unrecorded.value();
+        }
         if (claims) {
             for (const QString &claim : *claims)
                 add(claim, '\t');
         }
     }
+    hash.addData(piece);
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
