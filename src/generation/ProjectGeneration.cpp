@@ -7,6 +7,7 @@
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
 #include "core/util/OwnThreads.h"
+#include "core/util/TextAddressIndex.h"
 #include "generation/ImageRecipe.h"
 #include "generation/PublisherInformations.h"
 #include "generation/SynchronizationJournal.h"
@@ -1176,6 +1177,17 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
     bool searchIndex = false;
     if (m_synchroState) {
         QMutexLocker lock(&m_mutex);
+        // The records read with the state name its elements by the very texts of their names:
+        // found so, each without a search among the texts. Indexed beside the finding of the
+        // records, which leaves the elements as they are.
+        const bool recorded = m_synchroState->pageRecordCount() > 0;
+        TextAddressIndex<SynchroElement> elementsByText(recorded ? m_synchroState->elementCount()
+                                                                 : 0);
+        HelpedWork indexing(recorded ? 1 : 0, 1, [&](int) {
+            m_synchroState->forEachElement([&](const SynchroElement &element) {
+                elementsByText.add(element.name(), &element);
+            });
+        });
         // A large site's pages are looked up on several threads, each a run of them.
         const int runs = int((count + pagesPerRun - 1) / pagesPerRun);
         constexpr qsizetype recordsPerThread = 4096;
@@ -1206,6 +1218,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         claims = std::vector<const QStringList *>();
         std::partial_sum(offsets.cbegin(), offsets.cend(), offsets.begin());
         built.assign(offsets[count], nullptr);
+        indexing.finish();
         finishPageLook();
         // Read only, on threads, as a large site has tens of thousands of sources and files to
         // compare. A thread takes a run of pages at a time, which share their masters and
@@ -1279,8 +1292,11 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
             if (elementHints.size() < size_t(elements.size()))
                 elementHints.resize(size_t(elements.size()), 0);
             for (qsizetype place = 0; place < elements.size(); ++place) {
-                built[at]
-                    = m_synchroState->builtElement(elements.at(place), elementHints[size_t(place)]);
+                const QString &name = elements.at(place);
+                if (const SynchroElement *element = elementsByText.find(name))
+                    built[at] = element->hasId() ? element : nullptr;
+                else
+                    built[at] = m_synchroState->builtElement(name, elementHints[size_t(place)]);
                 if (!built[at++])
                     return;
             }
