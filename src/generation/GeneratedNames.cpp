@@ -36,10 +36,22 @@ bool GeneratedNames::insert(const QString &name, QString *held)
 
 void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
 {
-    std::vector<const QString *> given;
     size_t count = 0;
     for (const QStringList *names : lists)
         count += size_t(names->size());
+    constexpr size_t namesPerThread = 4096;
+    const int threads = threadsFor(qint64(count), namesPerThread, QThread::idealThreadCount());
+    // Fewer names than a thread's share go in one by one: the steps below, each a walk of every
+    // name with tables of its own, took twice as long for a thousand pages' few thousand names.
+    if (threads == 1) {
+        reserve(qsizetype(count));
+        for (const QStringList *names : lists) {
+            for (const QString &name : *names)
+                insert(name);
+        }
+        return;
+    }
+    std::vector<const QString *> given;
     given.reserve(count);
     for (const QStringList *names : lists) {
         for (const QString &name : *names)
@@ -51,9 +63,6 @@ void GeneratedNames::insert(const std::vector<const QStringList *> &lists)
     // machine most of all, where each thread waits for a processor.
     std::vector<unsigned char> parts(given.size());
     std::vector<char> added(given.size(), 0);
-    constexpr size_t namesPerThread = 4096;
-    const int threads
-        = threadsFor(qint64(given.size()), namesPerThread, QThread::idealThreadCount());
     runOnRanges(given.size(), threads, [&](int, size_t from, size_t to) {
         for (size_t i = from; i < to; ++i)
             parts[i] = static_cast<unsigned char>(partOf(NamePlaces::hashOf(*given[i])));
