@@ -1181,12 +1181,11 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         // found so, each without a search among the texts. Indexed beside the finding of the
         // records, which leaves the elements as they are.
         const bool recorded = m_synchroState->pageRecordCount() > 0;
-        TextAddressIndex<SynchroElement> elementsByText(recorded ? m_synchroState->elementCount()
-                                                                 : 0);
+        TextAddressIndex<SynchroElement, &SynchroElement::nameOf> elementsByText(
+            recorded ? m_synchroState->elementCount() : 0);
         HelpedWork indexing(recorded ? 1 : 0, 1, [&](int) {
-            m_synchroState->forEachElement([&](const SynchroElement &element) {
-                elementsByText.add(element.name(), &element);
-            });
+            m_synchroState->forEachElement(
+                [&](const SynchroElement &element) { elementsByText.add(&element); });
         });
         // A large site's pages are looked up on several threads, each a run of them.
         const int runs = int((count + pagesPerRun - 1) / pagesPerRun);

@@ -4,6 +4,17 @@
 #include <QStringList>
 #include <QTest>
 
+namespace {
+
+const QString &itself(const QString &text)
+{
+    return text;
+}
+
+using Index = TextAddressIndex<QString, &itself>;
+
+} // namespace
+
 class tst_TextAddressIndex : public QObject
 {
     Q_OBJECT
@@ -19,9 +30,9 @@ void tst_TextAddressIndex::findsOnlyKeysSharingTheText()
     QStringList keys;
     for (int index = 0; index < 3000; ++index)
         keys.append(QStringLiteral("vq_p%1_p/pa_x/th_pic%2.png").arg(index).arg(index % 7));
-    TextAddressIndex<QString> index(keys.size());
+    Index index(keys.size());
     for (const QString &key : std::as_const(keys))
-        index.add(key, &key);
+        index.add(&key);
     for (qsizetype at = 0; at < keys.size(); ++at) {
         const QString shared = keys.at(at);
         QCOMPARE(index.find(shared), &keys.at(at));
@@ -36,7 +47,7 @@ void tst_TextAddressIndex::findsOnlyKeysSharingTheText()
     QCOMPARE(prefix.constData(), first.constData());
     QCOMPARE(index.find(prefix), nullptr);
     QCOMPARE(index.find(QStringLiteral("missing")), nullptr);
-    QCOMPARE(TextAddressIndex<QString>(0).find(first), nullptr);
+    QCOMPARE(Index(0).find(first), nullptr);
 }
 
 void tst_TextAddressIndex::itemsPastTheRoomAreLeftOut()
@@ -47,11 +58,11 @@ void tst_TextAddressIndex::itemsPastTheRoomAreLeftOut()
     QStringList more;
     for (int at = 0; at < 40; ++at)
         more.append(QString::number(at));
-    TextAddressIndex<QString> index(keys.size());
+    Index index(keys.size());
     for (const QString &key : keys)
-        index.add(key, &key);
+        index.add(&key);
     for (const QString &key : std::as_const(more))
-        index.add(key, &key);
+        index.add(&key);
     for (const QString &key : keys)
         QCOMPARE(index.find(key), &key);
     int found = 0;

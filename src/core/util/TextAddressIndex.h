@@ -11,52 +11,49 @@
 // thousands of such names, where each comparison of a search read another text from memory.
 // Any other key is not found: the caller searches for it as it would without the index. Filled
 // once, then read by several threads at once; the items and their keys stay where they are
-// meanwhile.
-template<typename T> class TextAddressIndex
+// meanwhile. KeyOf(item) is the item's key.
+template<typename T, const QString &(*KeyOf)(const T &)> class TextAddressIndex
 {
 public:
-    // Room for count items.
+    // Room for count items, a slot of a pointer for each and a third more, a large site's
+    // hundreds of thousands of elements in a few megabytes held while its pages are checked.
     explicit TextAddressIndex(qsizetype count)
     {
         size_t room = 16;
-        while (room < 2 * size_t(count))
+        while (3 * room < 4 * size_t(count))
             room *= 2;
-        m_slots.resize(room);
+        m_slots.resize(room, nullptr);
         m_mask = room - 1;
+        m_room = room - room / 4;
     }
 
-    // Adds item, whose key is key: each item once. An item past the room made is left out.
-    void add(const QString &key, const T *item)
+    // Adds item: each item once. An item past the room made is left out.
+    void add(const T *item)
     {
-        if (2 * (m_count + 1) > m_slots.size())
+        if (m_count == m_room)
             return;
         ++m_count;
-        size_t at = home(key.constData());
-        while (m_slots[at].item)
+        size_t at = home(KeyOf(*item).constData());
+        while (m_slots[at])
             at = (at + 1) & m_mask;
-        m_slots[at] = Slot{key.constData(), key.size(), item};
+        m_slots[at] = item;
     }
 
     // The item whose key's text is key's, or null.
     const T *find(const QString &key) const
     {
         for (size_t at = home(key.constData());; at = (at + 1) & m_mask) {
-            const Slot &slot = m_slots[at];
-            if (!slot.item)
+            const T *item = m_slots[at];
+            if (!item)
                 return nullptr;
-            if (slot.text == key.constData() && slot.size == key.size())
-                return slot.item;
+            // A text shared, but not whole, is a view of the key's (QString::fromRawData()).
+            const QString &itemKey = KeyOf(*item);
+            if (itemKey.constData() == key.constData() && itemKey.size() == key.size())
+                return item;
         }
     }
 
 private:
-    struct Slot
-    {
-        const QChar *text = nullptr;
-        qsizetype size = 0;
-        const T *item = nullptr;
-    };
-
     size_t home(const QChar *text) const
     {
         // Texts lie on a boundary of their allocation: the lowest bits tell them apart little.
@@ -64,7 +61,9 @@ private:
                & m_mask;
     }
 
-    std::vector<Slot> m_slots;
+    std::vector<const T *> m_slots;
     size_t m_mask = 0;
+    // How many items the slots take at most, and take now: a quarter of them stays empty.
+    size_t m_room = 0;
     size_t m_count = 0;
 };
