@@ -33,11 +33,7 @@ struct FileIdentity
     // listing of the folder stands for it while its identity holds only when the folder, its
     // identity taken before its entries were read, had last changed this long before the
     // listing began, so that no change made while it was listed can carry the time it had.
-    // The system's clock of file times ticks at least a hundred times a second, and a file
-    // system that keeps less than whole seconds keeps a hundredth at least: a change is never
-    // stamped more than two such steps before it was made. A longer wait had a scripted pass run
-    // right after another find the folders that one wrote unsettled, and list them all again.
-    static constexpr qint64 settledNanoseconds = 20'000'000;
+    static constexpr qint64 settledNanoseconds = 50'000'000;
 
     // The present time, less the time within which a folder's change may not show in its
     // change time.
