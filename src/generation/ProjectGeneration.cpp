@@ -52,6 +52,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -574,10 +575,14 @@ bool ProjectGeneration::buildWebSite()
         const QMutexLocker files(&m_filesMutex);
         m_generated.reserve(2 * pages.size());
     }
-    // What the last scan of the work folder kept is read while the pass builds.
-    std::optional<WorkFolderScan::KeptListings> keptListings;
-    if (isGenerationFolder())
-        keptListings.emplace(m_publication->workPath);
+    // What the last scan of the work folder kept is read while the pass builds, unless the
+    // caller began reading it before.
+    std::optional<WorkFolderScan::KeptListings> ownListings;
+    WorkFolderScan::KeptListings *keptListings = std::exchange(m_givenListings, nullptr);
+    if (!isGenerationFolder())
+        keptListings = nullptr;
+    else if (!keptListings)
+        keptListings = &ownListings.emplace(m_publication->workPath);
     GlobalHTMLGenerationContext ctx(site, this);
     // No page changes while the pass writes them: the masters' and footers' components are
     // written once for the pages that show them alike.
@@ -871,7 +876,7 @@ bool ProjectGeneration::buildWebSite()
                 obsolete.append(name);
             }
         };
-        const WorkFolderScan content(m_publication->workPath, visit, &*keptListings);
+        const WorkFolderScan content(m_publication->workPath, visit, keptListings);
         files.unlock();
         countGeneratedSize(scannedSize.load());
         content.removeEmptyFolders(removeObsoleteFiles(obsolete));
@@ -1705,10 +1710,14 @@ void ProjectGeneration::countGeneratedSize(std::optional<qint64> scannedSize)
     m_generatedSize = size;
 }
 
+bool ProjectGeneration::isGenerationFolder(const QString &work)
+{
+    return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
+}
+
 bool ProjectGeneration::isGenerationFolder() const
 {
-    const QString work = m_publication->workPath;
-    return QDir::isAbsolutePath(work) && QDir(work).dirName().startsWith(QLatin1Char('$'));
+    return isGenerationFolder(m_publication->workPath);
 }
 
 QStringList ProjectGeneration::removeObsoleteFiles(QStringList obsolete)

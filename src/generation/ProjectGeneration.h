@@ -6,6 +6,7 @@
 #include "generation/GeneratedNames.h"
 #include "generation/ImageJob.h"
 #include "generation/PageSourceRecord.h"
+#include "generation/WorkFolderScan.h"
 #include "project/GenerationServices.h"
 
 #include <QHash>
@@ -58,6 +59,13 @@ public:
     bool isStopped() const { return m_stopRequested; }
     // The number of threads that write pages and images; by default one per core.
     void setWorkerCount(int count) { m_workerCount = qMax(1, count); }
+    // Whether work is one of the program's generation folders ("$preview/", "$distant/"), whose
+    // unregistered files a pass deletes.
+    static bool isGenerationFolder(const QString &work);
+    // What the last scan of the work folder kept, read from before the next pass by a caller
+    // that knows the folder early (a process that opens a site only to generate it): not owned,
+    // and outliving that pass. Without it a pass reads it itself as it begins.
+    void useKeptListings(WorkFolderScan::KeptListings *listings) { m_givenListings = listings; }
     QStringList generatedFiles() const;
     qint64 generatedSize() const;
     // Files that could not be built or written in this pass (each once).
@@ -243,8 +251,6 @@ private:
     // Deletes the files of the work folder that no writer registered, found by its scan (all
     // but the state and the shop's configuration); returns those deleted.
     QStringList removeObsoleteFiles(QStringList obsolete);
-    // Whether the work folder is one of the program's generation folders ("$preview/",
-    // "$distant/"), whose unregistered files may be deleted.
     bool isGenerationFolder() const;
     bool checkName(const QString &name);
     int nextImageIndex(PageHTMLGenerationContext *ctx);
@@ -319,6 +325,7 @@ private:
     // the pages are written. A page's fingerprint is made from its stamp, found by its place: a
     // table of a large site's every page took long to fill and to free.
     const PassPageFiles *m_lookedFiles = nullptr;
+    WorkFolderScan::KeptListings *m_givenListings = nullptr;
     qint64 m_lookSettledBefore = 0;
     qint64 m_lookSeconds = 0;
     // The look at the page files while it runs.

@@ -658,10 +658,15 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
 
 WorkFolderScan::KeptListings::~KeptListings() = default;
 
-std::unique_ptr<WorkFolderScan::ListingFile> WorkFolderScan::KeptListings::take()
+void WorkFolderScan::KeptListings::finishReading()
 {
     if (m_reading)
         m_reading->finish();
+}
+
+std::unique_ptr<WorkFolderScan::ListingFile> WorkFolderScan::KeptListings::take()
+{
+    finishReading();
     return std::move(m_file);
 }
 

@@ -45,6 +45,10 @@ public:
         KeptListings(const KeptListings &) = delete;
         KeptListings &operator=(const KeptListings &) = delete;
 
+        // Ends the reading, on the calling thread when no helper began it: the listings then
+        // stand for the folder as it was, whatever changes it before the scan.
+        void finishReading();
+
     private:
         friend class WorkFolderScan;
         // What was read, once the reading is finished; read on the calling thread when no

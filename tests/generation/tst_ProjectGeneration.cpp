@@ -123,6 +123,7 @@ private slots:
     void namesGivenAtOnce();
     void refusedNames_data();
     void refusedNames();
+    void sizeAndObsoleteFiles_data();
     void sizeAndObsoleteFiles();
     void workFolderOfManyFiles();
     void emptiedFoldersRemoved_data();
@@ -391,8 +392,19 @@ void tst_ProjectGeneration::refusedNames()
     QCOMPARE(pass.failedFiles(), QStringList{name});
 }
 
+void tst_ProjectGeneration::sizeAndObsoleteFiles_data()
+{
+    QTest::addColumn<bool>("listingsReadBefore");
+    QTest::newRow("listings read by the pass") << false;
+    QTest::newRow("listings read before the folder changed") << true;
+}
+
+// The files of the work folder that no writer registered are deleted, and the size counts the
+// others, whoever began reading the last scan's listings: a process that only generates begins
+// as it starts, listing ahead the folder settled since, which the pass's pages then change.
 void tst_ProjectGeneration::sizeAndObsoleteFiles()
 {
+    QFETCH(bool, listingsReadBefore);
     GenerationTestSite site;
     site.addPageLinkingTo("doc.pdf");
     QVERIFY(writeBytes(site.workPath() + "old/page.html", "old"));
@@ -400,6 +412,14 @@ void tst_ProjectGeneration::sizeAndObsoleteFiles()
     QVERIFY(writeBytes(site.workPath() + "_.config.php", "<?php"));
     QVERIFY(writeBytes(site.workPath() + "keep/empty/.hidden", ""));
     QVERIFY(QDir().mkpath(site.workPath() + "deep/er/folder"));
+    std::optional<WorkFolderScan::KeptListings> readBefore;
+    if (listingsReadBefore) {
+        QVERIFY(writeBytes(site.workPath() + "index.html", "an older home page"));
+        QVERIFY(settled(site.workPath()));
+        readBefore.emplace(site.workPath());
+        readBefore->finishReading();
+        site.pass->useKeptListings(&*readBefore);
+    }
 
     QVERIFY(site.run());
     QVERIFY(site.pass->generatedFiles().contains("vq_files/doc.pdf"));

@@ -20,6 +20,7 @@
 #include "generation/PublisherInformations.h"
 #include "generation/StateReading.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "generation/WorkFolderScan.h"
 #include "project/ApplicationSettings.h"
 #include "project/Identity.h"
 #include "project/ProjectLoaderThread.h"
@@ -37,6 +38,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -89,6 +91,11 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
     // site each is a good part of a run that finds nothing changed.
     WebSiteSynchronizationStatus state;
     StateReading stateReading(stateFile);
+    // So is what the last pass's scan kept of the folder, with the folders it left outdated
+    // listed again: begun when the pass begins, a small site's pass waited for it.
+    std::optional<WorkFolderScan::KeptListings> keptListings;
+    if (ProjectGeneration::isGenerationFolder(work))
+        keptListings.emplace(work);
 
     WebProject project;
     WebProject::setCurrentProject(&project);
@@ -123,6 +130,8 @@ int generateSite(const QString &siteFolder, QString work, bool preview, bool sav
     publication.project = &project;
 
     ProjectGeneration pass(nullptr, &publication, &state);
+    if (keptListings)
+        pass.useKeptListings(&*keptListings);
     QObject::connect(&pass, &ProjectGeneration::consoleInformations,
                      [](const QString &line) { print(stdout, line); });
     runningPass = &pass;
