@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/AdaptiveMutex.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -42,7 +44,7 @@ public:
             }
         };
 
-        mutable std::mutex m_mutex;
+        mutable AdaptiveMutex m_mutex;
         std::unordered_set<Source, Hash> m_sources;
         // Apart: a node of the set for each of a large site's pages took more than the pair.
         std::deque<Source> m_unique;

@@ -228,14 +228,20 @@ bool ProjectGeneration::startGeneration()
     QMutexLocker lock(&m_mutex);
     m_reportedFiles = 0;
     m_unknownSource = unknownFingerprint();
-    m_imageJobs.clear();
-    m_imageJobNames.clear();
-    m_imageRecipes.clear();
+    {
+        const std::lock_guard queue(m_imageQueueMutex);
+        m_imageJobs.clear();
+        m_imageJobNames.clear();
+        m_imageRecipes.clear();
+    }
     m_failedFiles.clear();
     m_missingPictures.clear();
     m_refusedNames.clear();
-    m_pageFiles.clear();
-    m_reclaimedFiles.clear();
+    {
+        const std::lock_guard pageFiles(m_pageFilesMutex);
+        m_pageFiles.clear();
+        m_reclaimedFiles.clear();
+    }
     // The files an interrupted pass was writing or deleting are unknown to this one.
     if (m_synchroState && isGenerationFolder())
         m_synchroState->openJournal(m_publication->workPath
@@ -296,7 +302,7 @@ int ProjectGeneration::imageIndex() const
 
 QVector<ImageJob> ProjectGeneration::imageJobs() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_imageQueueMutex);
     return QVector<ImageJob>(m_imageJobs.cbegin(), m_imageJobs.cend());
 }
 
@@ -489,7 +495,7 @@ bool ProjectGeneration::claimPageFile(const QString &name, const QString &pageNa
     QString owner;
     bool kept = true;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_pageFilesMutex);
         auto it = m_pageFiles.find(name);
         if (it == m_pageFiles.end()) {
             m_pageFiles.insert(name, pageName);
@@ -607,6 +613,9 @@ bool ProjectGeneration::buildWebSite()
             m_synchroState->setPageInputs(pageInputs());
         m_writtenPages.clear();
         m_unrecordedClaims.clear();
+    }
+    {
+        const std::lock_guard lock(m_pageFilesMutex);
         m_pageOrder = pages;
     }
     {
@@ -912,7 +921,7 @@ void ProjectGeneration::releasePagePhase()
         const std::lock_guard lock(m_sharedPageFilesMutex);
         m_sharedPageFiles.clear();
     }
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_pageFilesMutex);
     m_pageFiles.clear();
     // Let go, not emptied: the order is the pass's list of pages, which emptied would have made a
     // fresh block of a large site's every page at the pass's highest use of memory.
@@ -921,14 +930,14 @@ void ProjectGeneration::releasePagePhase()
 
 void ProjectGeneration::releaseQueueLookups()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_imageQueueMutex);
     m_imageJobNames.clear();
     m_imageRecipes.clear();
 }
 
 void ProjectGeneration::releaseImageQueue()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_imageQueueMutex);
     m_imageJobs = std::deque<ImageJob>();
 }
 
@@ -937,6 +946,7 @@ void ProjectGeneration::rewriteReclaimedFiles()
     QStringList pages;
     {
         QMutexLocker lock(&m_mutex);
+        const std::lock_guard pageFiles(m_pageFilesMutex);
         for (const QString &name : std::as_const(m_reclaimedFiles)) {
             // Recorded as failed, the file is written whatever the state held for it.
             if (m_synchroState)
@@ -1374,6 +1384,7 @@ QStringList ProjectGeneration::keepUnchangedPages(const QStringList &pages,
         // written now that claims one is told, as if that page had been written before it.
         // Without a page to write, a large site's table of them would only be filled and freed.
         if (!changed.isEmpty()) {
+            const std::lock_guard pageFiles(m_pageFilesMutex);
             m_pageFiles.reserve(qsizetype(count));
             for (const PageSourceRecord *record : keptRecords) {
                 for (const QString &name : record->requests.claims)
@@ -1621,7 +1632,7 @@ ProjectGeneration::SharedPageFiles ProjectGeneration::sharedPageFiles(WebPageDat
 
 QString ProjectGeneration::claimedCopy(const QString &name) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_pageFilesMutex);
     const auto found = m_pageFiles.constFind(name);
     return found != m_pageFiles.cend() ? found.key() : name;
 }
@@ -1670,7 +1681,7 @@ void ProjectGeneration::publishShopStyleImages(GlobalHTMLGenerationContext *ctx)
         ImageJob job(reference);
         job.options.index = m_imageIndex++;
         if (!unchanged)
-            queueImageJobLocked(name, job);
+            queueImageJob(name, job);
     }
 }
 
@@ -1787,16 +1798,16 @@ bool ProjectGeneration::buildImage(PageHTMLGenerationContext *ctx, const Resourc
         = ref->type() == ResourceReference::ImageRecord
               ? ImageJob(*static_cast<const ImageResourceReferenceV2 *>(ref), queued, pageName)
               : ImageJob(*static_cast<const ImageResourceReference *>(ref), queued, pageName);
-    QMutexLocker lock(&m_mutex);
-    queueImageJobLocked(name, job);
+    queueImageJob(name, job);
     return true;
 }
 
-void ProjectGeneration::queueImageJobLocked(const QString &name, const ImageJob &job)
+void ProjectGeneration::queueImageJob(const QString &name, const ImageJob &job)
 {
     // Components that show a picture under the same published name, with stamps of their own,
     // would each write that one file, on several threads at once.
     Q_ASSERT(job.name() == name);
+    const std::lock_guard lock(m_imageQueueMutex);
     const size_t hash = NamePlaces::hashOf(name);
     const auto jobName = [this](quint32 place) -> const QString & {
         return m_imageJobs[place].name();

@@ -255,8 +255,8 @@ private:
     bool checkName(const QString &name);
     int nextImageIndex(PageHTMLGenerationContext *ctx);
     // Queues the job that writes the published file name, unless one already does in this
-    // pass; called with m_mutex held.
-    void queueImageJobLocked(const QString &name, const ImageJob &job);
+    // pass.
+    void queueImageJob(const QString &name, const ImageJob &job);
 
     PublisherInformations *m_publication;
     int m_imageIndex = 0;
@@ -264,7 +264,8 @@ private:
     std::atomic<int> m_reportedFiles{0};
     QString m_connectionTag;
     // A large site queues some hundred thousand jobs: a list grown by doubling held up to twice
-    // their room, and three times while it moved them to a larger block.
+    // their room, and three times while it moved them to a larger block. The queue, its names
+    // and its recipes are guarded by m_imageQueueMutex.
     std::deque<ImageJob> m_imageJobs;
     // Each queued job's place, by its name.
     NamePlaces m_imageJobNames;
@@ -307,7 +308,7 @@ private:
     // sitemap, which lists them by these files, is written.
     QHash<QString, QStringList> m_unrecordedClaims;
     // The page that writes each HTML file of this pass, and the files another page had taken
-    // first.
+    // first; guarded by m_pageFilesMutex, as is the site's order of pages.
     QHash<QString, QString> m_pageFiles;
     QSet<QString> m_reclaimedFiles;
     // The site's pages in its order, which decides between pages of one file name: sorted by
@@ -331,10 +332,10 @@ private:
     // The look at the page files while it runs.
     struct PageLook;
     std::unique_ptr<PageLook> m_pageLook;
-    std::mutex m_fingerprintMutex;
+    AdaptiveMutex m_fingerprintMutex;
     // The lists of modules the pass's page records ask for, each once.
     QSet<QStringList> m_moduleLists;
-    std::mutex m_moduleListsMutex;
+    AdaptiveMutex m_moduleListsMutex;
     // What the walk of a master or a footer, with the pages it leads to in turn, found: the
     // pages walked and the site's files they link to. Found once a pass, not again for every
     // page that shows it, each time in turn with every other walk of the site's pages.
@@ -345,12 +346,18 @@ private:
     };
     SharedPageFiles sharedPageFiles(WebPageData *shared);
     QHash<QString, SharedPageFiles> m_sharedPageFiles;
-    std::mutex m_sharedPageFilesMutex;
-    // Guards the state, the lists, the queue and the counters.
+    AdaptiveMutex m_sharedPageFilesMutex;
+    // Guards the state, the lists and the counters.
     mutable AdaptiveMutex m_mutex;
     // Guards the list of the pass's files, which every writer adds to: apart from the state,
     // so that a writer adding a file never waits for one checking an element.
     mutable AdaptiveMutex m_filesMutex;
+    // Guards the pages' claims of their HTML files, which every page written makes: apart from
+    // the state, which every picture of a page checks. Taken after m_mutex when both are.
+    mutable AdaptiveMutex m_pageFilesMutex;
+    // Guards the image queue, which every picture of a page written joins. Taken after m_mutex
+    // when both are.
+    mutable AdaptiveMutex m_imageQueueMutex;
     // Keeps the lines of writers running at once apart. The standard library's, which
     // ThreadSanitizer sees (Qt's recursive mutex locks inside the library).
     std::recursive_mutex m_signalMutex;
