@@ -1,14 +1,17 @@
 #include "TestMain.h"
 #include "core/language/LanguageManager.h"
+#include "core/util/FileIdentity.h"
 #include "core/util/FileSystemUtil.h"
 #include "core/util/WholeFileBytes.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
@@ -156,6 +159,9 @@ private slots:
     void readFile_data();
     void readFile();
     void readFileRefusals();
+    void settledIdentity_data();
+    void settledIdentity();
+    void settledLookShowsTheNextChange();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -981,6 +987,73 @@ void tst_FileSystemUtil::readFileRefusals()
     QVERIFY(linked);
     QCOMPARE(*linked, QByteArray(101, 'x'));
 #endif
+}
+
+void tst_FileSystemUtil::settledIdentity_data()
+{
+    QTest::addColumn<qint64>("changedBeforeLook");
+    QTest::addColumn<qint64>("rounding");
+    QTest::addColumn<bool>("settled");
+    constexpr qint64 ms = 1'000'000;
+    // Nanosecond times come from the clock the look read: settled once it passed them.
+    QTest::newRow("nanoseconds, a tick before") << 4 * ms << qint64(1) << true;
+    QTest::newRow("nanoseconds, this tick") << qint64(0) << qint64(1) << false;
+    QTest::newRow("nanoseconds, after the clock") << -ms << qint64(1) << false;
+    // Rounded times settle only long after.
+    QTest::newRow("microseconds, lately") << 10 * ms << qint64(1000) << false;
+    QTest::newRow("microseconds, long before") << 60 * ms << qint64(1000) << true;
+    QTest::newRow("whole seconds") << 5000 * ms << 1000 * ms << false;
+}
+
+void tst_FileSystemUtil::settledIdentity()
+{
+    QFETCH(qint64, changedBeforeLook);
+    QFETCH(qint64, rounding);
+    QFETCH(bool, settled);
+    const qint64 look = FileIdentity::settledTime();
+    FileIdentity identity;
+    identity.changed = (look - changedBeforeLook) / rounding * rounding;
+    // A rounded time that falls on a finer one by chance.
+    if (rounding == 1 && identity.changed % 1000 == 0)
+        identity.changed -= 1;
+    QCOMPARE(identity.isSettled(look), settled);
+}
+
+void tst_FileSystemUtil::settledLookShowsTheNextChange()
+{
+    // A look at a folder judged settled stands for the folder while its identity holds: a change
+    // made right after the look, within the same tick of the system's coarse clock, gives the
+    // folder another identity. Each round looks as soon as the last change has settled. (A
+    // system that gives a change after a look a finer time shows it anyway; the rows of
+    // settledIdentity hold the rule itself.)
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const auto identity = [&folder] {
+        struct stat status = {};
+        return ::stat(folder.constData(), &status) == 0 ? FileIdentity::of(status) : FileIdentity();
+    };
+    const QByteArray entry = folder + "/entry";
+    for (int round = 0; round < 100; ++round) {
+        QVERIFY(::mkdir(entry.constData(), 0700) == 0);
+        FileIdentity looked;
+        const QDeadlineTimer deadline(5000);
+        for (;;) {
+            const qint64 before = FileIdentity::settledTime();
+            looked = identity();
+            if (looked.isSettled(before))
+                break;
+            QVERIFY2(!deadline.hasExpired(), "the folder never settled");
+            QThread::yieldCurrentThread();
+        }
+        // What the rule stands on: a change carries a time no earlier than the clock read
+        // before it.
+        const qint64 beforeChange = FileIdentity::settledTime();
+        QVERIFY(::rmdir(entry.constData()) == 0);
+        const FileIdentity changed = identity();
+        QVERIFY2(changed != looked, qPrintable(QString::number(round)));
+        QVERIFY2(changed.changed >= beforeChange, qPrintable(QString::number(round)));
+    }
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_FileSystemUtil)

@@ -29,28 +29,36 @@ struct FileIdentity
                 nanoseconds(status.st_ctim), nanoseconds(status.st_mtim)};
     }
 
-    // A folder's change time comes from a clock that moves by ticks of a few milliseconds: a
-    // listing of the folder stands for it while its identity holds only when the folder, its
-    // identity taken before its entries were read, had last changed this long before the
-    // listing began, so that no change made while it was listed can carry the time it had.
+    // A file's or folder's change time is the system's coarse clock as the change was made (or
+    // a finer time, which the system gives a change made after a look at the file): a clock
+    // that moves by ticks of a few milliseconds, and stands still longer on a busy machine. A
+    // further change within the same tick keeps the time, so a look at the file stands for it
+    // while its identity holds only when that clock had passed its change time as the look
+    // began. A file system that keeps its times rounded to whole microseconds or coarser does
+    // not take them from that clock as they are: its files count as settled this long after
+    // their change only.
     static constexpr qint64 settledNanoseconds = 50'000'000;
 
-    // The present time, less the time within which a folder's change may not show in its
-    // change time.
+    // The coarse clock, to be read before the look at the files whose settling it decides.
     static qint64 settledTime()
     {
         timespec now = {};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        return nanoseconds(now) - settledNanoseconds;
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        return nanoseconds(now);
     }
 
-    // Whether a listing of the folder of this identity, begun after settledBefore was taken
-    // (settledTime()), stands for the folder while the identity holds: not when the folder
-    // changed lately, nor on a file system that keeps whole seconds only, where a change within
-    // the second would not show.
+    // Whether a look at the file of this identity, begun after settledBefore was taken
+    // (settledTime()), stands for the file while the identity holds: not when its change time
+    // is that of the clock's present tick or later, nor, on a file system that rounds times to
+    // microseconds or more, when it changed lately; on one that keeps whole seconds only, a
+    // change within the second would not show.
     bool isSettled(qint64 settledBefore) const
     {
-        return changed < settledBefore && changed % 1'000'000'000 != 0;
+        if (changed % 1'000'000'000 == 0)
+            return false;
+        if (changed % 1'000 == 0)
+            return changed < settledBefore - settledNanoseconds;
+        return changed < settledBefore;
     }
 
     bool operator==(const FileIdentity &other) const
