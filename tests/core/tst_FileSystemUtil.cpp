@@ -999,6 +999,9 @@ void tst_FileSystemUtil::settledIdentity_data()
     QTest::newRow("nanoseconds, a tick before") << 4 * ms << qint64(1) << true;
     QTest::newRow("nanoseconds, this tick") << qint64(0) << qint64(1) << false;
     QTest::newRow("nanoseconds, after the clock") << -ms << qint64(1) << false;
+    // A tenth of a microsecond's rounding (NTFS) puts a time of this tick before the clock.
+    QTest::newRow("tenths of microseconds, a tick before") << 4 * ms << qint64(100) << true;
+    QTest::newRow("tenths of microseconds, this tick") << qint64(0) << qint64(100) << false;
     // Rounded times settle only long after.
     QTest::newRow("microseconds, lately") << 10 * ms << qint64(1000) << false;
     QTest::newRow("microseconds, long before") << 60 * ms << qint64(1000) << true;
@@ -1013,9 +1016,9 @@ void tst_FileSystemUtil::settledIdentity()
     const qint64 look = FileIdentity::settledTime();
     FileIdentity identity;
     identity.changed = (look - changedBeforeLook) / rounding * rounding;
-    // A rounded time that falls on a finer one by chance.
-    if (rounding == 1 && identity.changed % 1000 == 0)
-        identity.changed -= 1;
+    // A time finer than a microsecond that falls on a whole one by chance.
+    if (rounding < 1000 && identity.changed % 1000 == 0)
+        identity.changed -= rounding;
     QCOMPARE(identity.isSettled(look), settled);
 }
 

@@ -30,14 +30,17 @@ struct FileIdentity
     }
 
     // A file's or folder's change time is the system's coarse clock as the change was made (or
-    // a finer time, which the system gives a change made after a look at the file): a clock
-    // that moves by ticks of a few milliseconds, and stands still longer on a busy machine. A
-    // further change within the same tick keeps the time, so a look at the file stands for it
-    // while its identity holds only when that clock had passed its change time as the look
-    // began. A file system that keeps its times rounded to whole microseconds or coarser does
-    // not take them from that clock as they are: its files count as settled this long after
-    // their change only.
+    // a finer time, which the system gives a change made after a look at the file), rounded to
+    // the file system's precision: a clock that moves by ticks of a few milliseconds, and
+    // stands still longer on a busy machine. A further change within the same tick keeps the
+    // time, so a look at the file stands for it while its identity holds only when that clock
+    // had passed its change time, rounding and all, as the look began. A time that falls on a
+    // whole microsecond may come from a file system of coarser times (exFAT keeps 10 ms): such
+    // a file counts as settled this long after its change only.
     static constexpr qint64 settledNanoseconds = 50'000'000;
+    // The coarsest rounding of a time that does not fall on a whole microsecond (a file
+    // system's precision is a power of ten).
+    static constexpr qint64 finestRoundingNanoseconds = 1'000;
 
     // The coarse clock, to be read before the look at the files whose settling it decides.
     static qint64 settledTime()
@@ -48,17 +51,17 @@ struct FileIdentity
     }
 
     // Whether a look at the file of this identity, begun after settledBefore was taken
-    // (settledTime()), stands for the file while the identity holds: not when its change time
-    // is that of the clock's present tick or later, nor, on a file system that rounds times to
-    // microseconds or more, when it changed lately; on one that keeps whole seconds only, a
+    // (settledTime()), stands for the file while the identity holds: not when its change time,
+    // rounded, may be that of the clock's present tick, nor, on a file system that rounds times
+    // to microseconds or more, when it changed lately; on one that keeps whole seconds only, a
     // change within the second would not show.
     bool isSettled(qint64 settledBefore) const
     {
         if (changed % 1'000'000'000 == 0)
             return false;
-        if (changed % 1'000 == 0)
+        if (changed % finestRoundingNanoseconds == 0)
             return changed < settledBefore - settledNanoseconds;
-        return changed < settledBefore;
+        return changed < settledBefore - finestRoundingNanoseconds;
     }
 
     bool operator==(const FileIdentity &other) const
