@@ -318,7 +318,12 @@ private:
     // The fingerprint of a source this pass cannot look at: built once in the pass, and again
     // by the next.
     QString m_unknownSource;
-    int m_workerCount = QThread::idealThreadCount();
+    // Beyond this many threads, a pass of a thousand or ten thousand pages on fifteen processors
+    // ended no sooner, while each further thread cost processor time waiting on the state's lock
+    // and the folders' locks and faulting in its own memory: a tenth more in all at fifteen. On
+    // eight processors and fewer, every one shortens the pass.
+    static constexpr int maxWorkerCount = 12;
+    int m_workerCount = qMin(QThread::idealThreadCount(), maxWorkerCount);
     QHash<QString, QString> m_passFingerprints;
     QHash<QString, QString> m_pictureDigests;
     // The pass's page files in the site's order, each with its stamp when it is a file, as the
