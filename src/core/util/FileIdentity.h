@@ -38,8 +38,8 @@ struct FileIdentity
     // whole microsecond may come from a file system of coarser times (exFAT keeps 10 ms): such
     // a file counts as settled this long after its change only.
     static constexpr qint64 settledNanoseconds = 50'000'000;
-    // The coarsest rounding of a time that does not fall on a whole microsecond (a file
-    // system's precision is a power of ten).
+    // More than the rounding of any time that does not fall on a whole microsecond: a file
+    // system's precision is a power of ten, so such a time is rounded to a tenth of one at most.
     static constexpr qint64 finestRoundingNanoseconds = 1'000;
 
     // The coarse clock, to be read before the look at the files whose settling it decides.
