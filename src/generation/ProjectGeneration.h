@@ -57,7 +57,8 @@ public:
     // Runs the whole pass; false when it was stopped before the end of the pages.
     bool buildWebSite();
     bool isStopped() const { return m_stopRequested; }
-    // The number of threads that write pages and images; by default one per core.
+    // The number of threads that write pages and images; by default one per core, up to
+    // maxWorkerCount.
     void setWorkerCount(int count) { m_workerCount = qMax(1, count); }
     // Whether work is one of the program's generation folders ("$preview/", "$distant/"), whose
     // unregistered files a pass deletes.
