@@ -29,7 +29,7 @@
 namespace {
 
 // How many entries a thread takes at least: those a folder's listing looks at, the names of a
-// kept record, which it only hands on, and the folders of a depth, each looked at and most
+// kept record, which it only hands on, and the folders a scan looks at together, each most
 // often taken from its record. A thread's start and end cost some tens of microseconds, and
 // on a busy machine a thread waits for a processor before it begins. A folder the last scan
 // kept a record of is most often only looked at and its record taken, a few microseconds: with
@@ -44,6 +44,8 @@ constexpr size_t entriesPerThread = 128;
 constexpr size_t recordNamesPerThread = 2048;
 constexpr size_t foldersPerThread = 16;
 constexpr size_t recordedFoldersPerThread = 48;
+// How many of a record's names a thread hands on at a time.
+constexpr size_t namesPerRun = 64;
 
 // How many threads beside the calling one share count items, each taking at least perThread.
 int helpersFor(size_t count, size_t perThread, int helpers)
@@ -59,16 +61,6 @@ int aheadHelpers()
     return qMax(3, QThread::idealThreadCount() * 2 / 3);
 }
 
-// One folder as a scan listed it: the names of the files it gave to visit, each ended by a zero
-// byte, their sizes in the same order, and the names of its folders, each ended likewise.
-struct FolderRecord
-{
-    FileIdentity identity;
-    QByteArray fileNames;
-    std::vector<qint64> sizes;
-    QByteArray folderNames;
-};
-
 // The start of each name of names, a list of names each ended by a zero byte.
 std::vector<qsizetype> nameStarts(const QByteArray &names)
 {
@@ -78,18 +70,38 @@ std::vector<qsizetype> nameStarts(const QByteArray &names)
     return starts;
 }
 
-// The relative path of a name listed in the folder at prefix, the name's bytes as the system
-// gives them: taken as they are when they are ASCII, as a site's names most often are. A large
-// site's folder holds hundreds of thousands of files, each of whose names was decoded to a text
-// of its own, then copied after its prefix.
-QString relativeName(const QString &prefix, const char *name, qsizetype length)
+// One folder as a scan listed it: the names of the files it gave to visit, each ended by a zero
+// byte, their sizes in the same order, and the names of its folders, each ended likewise.
+struct FolderRecord
 {
-    if (!std::all_of(name, name + length, [](char byte) { return uchar(byte) < 0x80; }))
-        return prefix + QFile::decodeName(name);
-    QString path;
-    path.reserve(prefix.size() + length);
-    path.append(prefix).append(QLatin1StringView(name, length));
-    return path;
+    FileIdentity identity;
+    QByteArray fileNames;
+    std::vector<qint64> sizes;
+    QByteArray folderNames;
+
+    // The folders it names, by their relative paths, the folder's own being prefix.
+    QStringList foldersBelow(const QString &prefix) const
+    {
+        QStringList folders;
+        for (qsizetype start : nameStarts(folderNames))
+            folders.append(prefix + QFile::decodeName(folderNames.constData() + start)
+                           + QLatin1Char('/'));
+        return folders;
+    }
+};
+
+// Makes path the relative path of a name listed in the folder at prefix (path holds prefix and
+// some name before), the name's bytes as the system gives them: taken as they are when they are
+// ASCII, as a site's names most often are. A large site's folder holds hundreds of thousands of
+// files, each of whose names was decoded to a text of its own, then copied after its prefix into
+// another, made and freed for each file.
+void setRelativeName(QString &path, const QString &prefix, const char *name, qsizetype length)
+{
+    path.resize(prefix.size());
+    if (std::all_of(name, name + length, [](char byte) { return uchar(byte) < 0x80; }))
+        path.append(QLatin1StringView(name, length));
+    else
+        path.append(QFile::decodeName(name));
 }
 
 struct QStringHash
@@ -156,12 +168,12 @@ public:
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             m_bytes = file.readAll();
-        if (!read())
+        m_whole = read();
+        if (!m_whole)
             m_records.clear();
-        m_readCount = m_records.size();
+        m_heldCount = m_records.size() - m_records.count(QString());
         // The records hold what the bytes did, through the whole pass: a large site's listing
-        // lay there twice. A write of the same length compares with the file itself.
-        m_readSize = m_bytes.size();
+        // lay there twice.
         m_bytes = QByteArray();
     }
 
@@ -172,8 +184,18 @@ public:
         const auto found = m_records.find(prefix);
         if (found == m_records.end() || found->second.identity != identity)
             return std::nullopt;
-        ++m_taken;
+        if (!prefix.isEmpty())
+            ++m_taken;
         return std::move(found->second);
+    }
+
+    // Puts back the record taken for the folder at prefix, whose folder the scan found not to
+    // lie where the record of the folder holding it tells: a look at the folder may take it again.
+    void restore(const QString &prefix, FolderRecord record)
+    {
+        m_records.insert_or_assign(prefix, std::move(record));
+        if (!prefix.isEmpty())
+            --m_taken;
     }
 
     // Whether the file holds a record of the folder at prefix, whether or not it stands for the
@@ -190,48 +212,70 @@ public:
     // none without a record.
     QStringList foldersBelow(const QString &prefix) const
     {
-        QStringList folders;
         const auto found = m_records.find(prefix);
-        if (found == m_records.end())
-            return folders;
-        const QByteArray &names = found->second.folderNames;
-        for (qsizetype start : nameStarts(names))
-            folders.append(prefix + QFile::decodeName(names.constData() + start)
-                           + QLatin1Char('/'));
-        return folders;
+        return found == m_records.end() ? QStringList() : found->second.foldersBelow(prefix);
     }
+    // A folder below the scanned one that the records name, and the place among those of the one
+    // holding it, -1 for the scanned folder.
+    struct Named
+    {
+        QString prefix;
+        qsizetype holder;
+    };
+    // Walks the folders the records name from the scanned folder's record down, each after the
+    // one holding it, once the records stand as a scan will find them: ahead of the scan, which
+    // then looks at them all as soon as it finds the scanned folder's record standing. Walked by
+    // the scan, a thousand pages' folders took a tenth of a pass that changed nothing.
+    void nameRecordedFolders()
+    {
+        std::vector<Named> named;
+        for (const QString &prefix : foldersBelow(QString()))
+            named.push_back({prefix, -1});
+        for (size_t i = 0; i < named.size(); ++i) {
+            for (const QString &prefix : foldersBelow(named[i].prefix))
+                named.push_back({prefix, qsizetype(i)});
+        }
+        m_named = std::move(named);
+    }
+    // Those folders, when walked since the scanned folder's record was taken, taken out.
+    std::optional<std::vector<Named>> takeNamedFolders() { return std::exchange(m_named, {}); }
+
     // Puts record in place of the one the file holds for the folder at prefix.
     void replace(const QString &prefix, FolderRecord record)
     {
+        m_named.reset();
         m_records.insert_or_assign(prefix, std::move(record));
-        m_replaced = true;
+        if (!prefix.isEmpty())
+            m_replaced = true;
     }
 
-    // Writes records, each folder's by its relative path, unless the file holds them already.
+    // Writes the records held now, when some were replaced since the file was read: ahead of a
+    // scan, once the folders below the scanned one of which the file kept no record are listed.
+    // The scan then finds the file holding what it takes, and leaves it as it stands when the
+    // pass changed none of those folders: a pass right after the one that wrote a thousand
+    // pages' pictures, whose folders that pass's scan could not keep, wrote the file at its end.
+    void writeHeld()
+    {
+        if (!m_replaced)
+            return;
+        m_whole = writeRecords(m_records);
+        m_heldCount = m_records.size() - m_records.count(QString());
+        m_replaced = false;
+    }
+
+    // Writes records, each folder's by its relative path, unless the file holds those of every
+    // folder below the scanned one already. The scanned folder's own record may be outdated
+    // there: the pass saves its state in that folder after the scan, which outdates the record
+    // anyway, and the next pass lists the folder again as it begins. Rewritten for that record
+    // alone, the file took a tenth of a pass of a thousand pages that changed nothing.
     void write(const std::vector<std::pair<QString, FolderRecord>> &records) const
     {
-        // Every record the file holds was taken, and none added: the file holds them already.
-        if (!m_replaced && m_readCount > 0 && records.size() == m_readCount
-            && m_taken == m_readCount)
+        const auto below
+            = size_t(std::count_if(records.cbegin(), records.cend(),
+                                   [](const auto &record) { return !record.first.isEmpty(); }));
+        if (m_whole && !m_replaced && below == m_heldCount && m_taken == m_heldCount)
             return;
-        // Made a piece at a time, compared with the file's bytes and written only when they
-        // differ: a large site's listing made whole (some 16 MB at 100,000 pages) lay beside the
-        // scan's tables at the end of the pass, where its memory peaks.
-        qint64 size = 0;
-        forEachPiece(records, [&size](QByteArrayView piece) {
-            size += piece.size();
-            return true;
-        });
-        if (size == m_readSize && holds(records))
-            return;
-        QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly)
-            || !forEachPiece(records, [&file](QByteArrayView piece) {
-                   return file.write(piece.data(), piece.size()) == piece.size();
-               })) {
-            file.close();
-            QFile::remove(m_path);
-        }
+        writeRecords(records);
     }
 
 private:
@@ -245,11 +289,25 @@ private:
     // Pieces of about this size, and larger stretches of one record as they stand.
     static constexpr qsizetype pieceBytes = 64 * 1024;
 
-    // Gives take the file's bytes for records in their order, a piece at a time, until it
-    // returns false; whether it took every piece.
-    template<typename Take>
-    static bool forEachPiece(const std::vector<std::pair<QString, FolderRecord>> &records,
-                             Take take)
+    // Writes records, a piece at a time: a large site's listing made whole (some 16 MB at
+    // 100,000 pages) lay beside the scan's tables at the end of the pass, where its memory
+    // peaks. A file that cannot be written whole is no listing; whether it was.
+    template<typename Records> bool writeRecords(const Records &records) const
+    {
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly) && forEachPiece(records, [&file](QByteArrayView piece) {
+                return file.write(piece.data(), piece.size()) == piece.size();
+            }))
+            return true;
+        file.close();
+        QFile::remove(m_path);
+        return false;
+    }
+
+    // Gives take the file's bytes for records (pairs of a relative path and a folder's record)
+    // in their order, a piece at a time, until it returns false; whether it took every piece.
+    template<typename Records, typename Take>
+    static bool forEachPiece(const Records &records, Take take)
     {
         QByteArray piece;
         piece.reserve(pieceBytes);
@@ -295,26 +353,6 @@ private:
         append(magic, sizeof magic);
         flush();
         return taken;
-    }
-
-    // Whether the file holds the bytes of records, read a piece at a time.
-    bool holds(const std::vector<std::pair<QString, FolderRecord>> &records) const
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QByteArray stored(pieceBytes, Qt::Uninitialized);
-        const bool same = forEachPiece(records, [&](QByteArrayView piece) {
-            for (qsizetype at = 0; at < piece.size();) {
-                const qsizetype wanted = qMin(pieceBytes, piece.size() - at);
-                if (file.read(stored.data(), wanted) != wanted
-                    || std::memcmp(stored.constData(), piece.data() + at, size_t(wanted)) != 0)
-                    return false;
-                at += wanted;
-            }
-            return true;
-        });
-        return same && file.atEnd();
     }
 
     bool readRaw(void *data, qint64 size)
@@ -378,11 +416,15 @@ private:
     // The file's bytes while they are read.
     QByteArray m_bytes;
     qsizetype m_at = 0;
-    qsizetype m_readSize = 0;
     std::unordered_map<QString, FolderRecord, QStringHash> m_records;
-    size_t m_readCount = 0;
+    // Whether the file is a whole listing; of the folders below the scanned one, how many
+    // records it holds, how many of them the scan took, and whether any was replaced since the
+    // file was read or written.
+    bool m_whole = false;
+    size_t m_heldCount = 0;
     std::atomic_size_t m_taken{0};
     bool m_replaced = false;
+    std::optional<std::vector<Named>> m_named;
 };
 
 namespace {
@@ -396,27 +438,37 @@ struct Listing
     std::optional<FolderRecord> record;
 };
 
+// Gives visit the files of a record from the from-th to the one before the to-th, of which starts
+// gives where each name begins, each by its relative path, the folder's own being prefix.
+void visitNames(const QString &prefix, const FolderRecord &record,
+                const std::vector<qsizetype> &starts, size_t from, size_t to,
+                const WorkFolderScan::Visit &visit)
+{
+    QString path = prefix;
+    for (size_t i = from; i < to; ++i) {
+        // Each name ends with a zero byte, before the next one's start.
+        const qsizetype end
+            = i + 1 < starts.size() ? starts[i + 1] - 1 : record.fileNames.size() - 1;
+        setRelativeName(path, prefix, record.fileNames.constData() + starts[i], end - starts[i]);
+        visit(path, record.sizes[i]);
+    }
+}
+
 // Gives visit the files of a folder's record, by the calling thread and helpers more threads,
 // and lists the rest in listing.
 void visitRecord(const QString &prefix, const FolderRecord &record, int helpers,
                  const WorkFolderScan::Visit &visit, Listing &listing)
 {
     const std::vector<qsizetype> starts = nameStarts(record.fileNames);
-    HelpedWork::run(
-        int(starts.size()), helpersFor(starts.size(), recordNamesPerThread, helpers),
-        [&](int index) {
-            const auto i = size_t(index);
-            // Each name ends with a zero byte, before the next one's start.
-            const qsizetype end
-                = i + 1 < starts.size() ? starts[i + 1] - 1 : record.fileNames.size() - 1;
-            visit(relativeName(prefix, record.fileNames.constData() + starts[i], end - starts[i]),
-                  record.sizes[i]);
-        });
+    const size_t runs = (starts.size() + namesPerRun - 1) / namesPerRun;
+    HelpedWork::run(int(runs), helpersFor(starts.size(), recordNamesPerThread, helpers),
+                    [&](int run) {
+                        const size_t from = size_t(run) * namesPerRun;
+                        visitNames(prefix, record, starts, from,
+                                   qMin(from + namesPerRun, starts.size()), visit);
+                    });
     listing.files = int(starts.size());
-    for (qsizetype start : nameStarts(record.folderNames)) {
-        listing.folders.append(prefix + QFile::decodeName(record.folderNames.constData() + start)
-                               + QLatin1Char('/'));
-    }
+    listing.folders = record.foldersBelow(prefix);
 }
 
 // How a folder is listed: by the scan, or ahead of it, while its pass still writes.
@@ -549,6 +601,27 @@ Listing listFolder(const ScannedFolder &root, const QString &prefix, int helpers
     return listing;
 }
 
+// A folder of a scan's wave, or one below it that the kept records name, looked at before the
+// scan knows it lies there.
+struct WaveFolder
+{
+    QString prefix;
+    // The folder holding it among the wave's and those below, none for one of the wave; its
+    // place among the scan's folders, once it is known to lie there.
+    qsizetype parent = -1;
+    qsizetype place = -1;
+    // Its record, when the folder is the one listed and no entry of it changed since, and where
+    // each name of its files begins.
+    std::optional<FolderRecord> record;
+    std::vector<qsizetype> starts;
+    // Whether it lies in the scanned folder: the wave's do, and those below them that lie where
+    // the records of the folders holding them tell.
+    bool walked = false;
+    // The place of its listing among the wave's, for a folder of the scan without a record that
+    // stands: the wave of a large site's first scan holds tens of thousands of folders.
+    qsizetype listing = -1;
+};
+
 } // namespace
 
 WorkFolderScan::KeptListings::KeptListings(const QString &folder)
@@ -600,6 +673,7 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
             walked.insert(walked.end(), below.cbegin(), below.cend());
         }
         if (unrecorded.empty()) {
+            file->nameRecordedFolders();
             m_file = std::move(file);
             return;
         }
@@ -652,6 +726,8 @@ WorkFolderScan::KeptListings::KeptListings(const QString &folder)
         }
         for (auto &[prefix, record] : listed)
             file->replace(prefix, std::move(record));
+        file->writeHeld();
+        file->nameRecordedFolders();
         m_file = std::move(file);
     });
 }
@@ -678,53 +754,153 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
     if (!file)
         file = std::make_unique<ListingFile>(listingPath(m_folder));
     ListingFile &kept = *file;
-    // Walked a depth at a time. A site's folder holds a file for each page, whose sizes are
-    // looked at on several threads; the folders below it (an album's, a page's pictures) hold a
-    // few files each but are many, and are listed on several threads, each folder by one. Each
-    // file is given to visit by the thread that looked at it: one by one on the calling thread,
-    // a large site's hundreds of thousands took as long as their listing.
+    // Walked a wave at a time, from the scanned folder. A wave's folders are looked at, and so
+    // are at once all the folders below them that the kept records name: those whose records
+    // stand, each below a folder whose record stands, are walked from the records, their files
+    // given to visit a run at a time, while the others are listed, each by one thread (the
+    // scanned folder's, which holds a file for each page, by several), and the folders that
+    // their listings find make the next wave. Walked a depth at a time, a site's pages' folders
+    // and their pictures' below them waited for a start of threads each, and the scanned folder's
+    // thousand files from its record were given on the calling thread alone meanwhile. Each file
+    // is given to visit by the thread that looked at it or took it from its record: one by one on
+    // the calling thread, a large site's hundreds of thousands took as long as their listing.
     const int helpers = qMax(1, QThread::idealThreadCount()) - 1;
     const ScannedFolder scanned(m_folder);
     std::vector<std::pair<QString, FolderRecord>> records;
-    QStringList depth{QString()};
-    // The place in m_folders of each folder of the depth.
+    QStringList wave{QString()};
+    // The place in m_folders of each folder of the wave.
     std::vector<qsizetype> places{-1};
-    while (!depth.isEmpty()) {
-        std::vector<Listing> listings(size_t(depth.size()));
-        if (depth.size() == 1) {
-            listings[0] = listFolder(scanned, depth.first(), helpers, visit, kept, settledBefore);
-        } else {
-            const auto recorded = size_t(
-                std::count_if(depth.cbegin(), depth.cend(), [&kept](const QString &prefix) {
-                    return kept.recordsFolder(prefix);
-                }));
+    while (!wave.isEmpty()) {
+        std::vector<WaveFolder> folders(size_t(wave.size()));
+        for (qsizetype i = 0; i < wave.size(); ++i) {
+            folders[size_t(i)].prefix = wave.at(i);
+            folders[size_t(i)].place = places[size_t(i)];
+            folders[size_t(i)].walked = true;
+        }
+        const size_t waveSize = folders.size();
+        const auto look = [&](size_t from, size_t to) {
             HelpedWork::run(
-                int(depth.size()),
-                std::max(helpersFor(size_t(depth.size()) - recorded, foldersPerThread, helpers),
-                         helpersFor(recorded, recordedFoldersPerThread, helpers)),
-                [&](int i) {
-                    listings[size_t(i)]
-                        = listFolder(scanned, depth.at(i), 0, visit, kept, settledBefore);
+                int(to - from), helpersFor(to - from, recordedFoldersPerThread, helpers),
+                [&](int index) {
+                    WaveFolder &folder = folders[from + size_t(index)];
+                    struct stat status;
+                    if (scanned.look(folder.prefix, &status))
+                        folder.record = kept.take(folder.prefix, FileIdentity::of(status));
+                    if (folder.record)
+                        folder.starts = nameStarts(folder.record->fileNames);
                 });
-        }
-        QStringList below;
-        std::vector<qsizetype> belowPlaces;
-        for (size_t i = 0; i < listings.size(); ++i) {
-            Listing &listing = listings[i];
-            const qsizetype place = places[i];
-            (place < 0 ? m_rootFiles : m_fileCounts[size_t(place)]) = listing.files;
-            for (const QString &folder : std::as_const(listing.folders)) {
-                belowPlaces.push_back(m_folders.size());
-                m_folders.append(folder);
-                m_parents.push_back(place);
-                m_fileCounts.push_back(0);
+        };
+        look(0, waveSize);
+        // The folders below, each after the one holding it: walked ahead from the scanned
+        // folder's record, when it stands and the records were read ahead, or walked here.
+        std::optional<std::vector<ListingFile::Named>> named;
+        if (places.front() < 0 && folders.front().record)
+            named = kept.takeNamedFolders();
+        if (named) {
+            folders.reserve(folders.size() + named->size());
+            for (ListingFile::Named &below : *named) {
+                WaveFolder &added = folders.emplace_back();
+                added.prefix = std::move(below.prefix);
+                added.parent = below.holder + 1;
             }
-            below.append(listing.folders);
-            if (listing.record)
-                records.emplace_back(depth.at(qsizetype(i)), std::move(*listing.record));
         }
-        depth = below;
-        places = std::move(belowPlaces);
+        for (size_t i = 0; !named && i < folders.size(); ++i) {
+            if (i < waveSize && !folders[i].record)
+                continue;
+            const QString &prefix = folders[i].prefix;
+            const QStringList below = i < waveSize ? folders[i].record->foldersBelow(prefix)
+                                                   : kept.foldersBelow(prefix);
+            for (const QString &folder : below) {
+                WaveFolder &added = folders.emplace_back();
+                added.prefix = folder;
+                added.parent = qsizetype(i);
+            }
+        }
+        look(waveSize, folders.size());
+        // A folder below lies where the records name it when the one holding it does and its
+        // record stands; a record taken for another is put back, the folder left to the listing
+        // of the one holding it.
+        for (size_t i = waveSize; i < folders.size(); ++i) {
+            WaveFolder &folder = folders[i];
+            const WaveFolder &holding = folders[size_t(folder.parent)];
+            folder.walked = holding.walked && holding.record;
+            if (!folder.walked && folder.record) {
+                kept.restore(folder.prefix, std::move(*folder.record));
+                folder.record.reset();
+            }
+        }
+        // Each item a run of a record's names, or a folder to list.
+        struct Item
+        {
+            size_t folder;
+            size_t from = 0;
+            size_t to = 0;
+        };
+        std::vector<Item> items;
+        size_t names = 0;
+        size_t unrecorded = 0;
+        for (size_t i = 0; i < folders.size(); ++i) {
+            WaveFolder &folder = folders[i];
+            if (!folder.walked)
+                continue;
+            if (!folder.record) {
+                items.push_back({i});
+                folder.listing = qsizetype(unrecorded++);
+                continue;
+            }
+            names += folder.starts.size();
+            for (size_t from = 0; from < folder.starts.size(); from += namesPerRun)
+                items.push_back({i, from, qMin(from + namesPerRun, folder.starts.size())});
+        }
+        const bool alone = unrecorded == 1 && items.size() == 1;
+        std::vector<Listing> listings(unrecorded);
+        HelpedWork::run(int(items.size()),
+                        std::max(helpersFor(unrecorded, foldersPerThread, helpers),
+                                 helpersFor(names, recordNamesPerThread, helpers)),
+                        [&](int index) {
+                            const Item &item = items[size_t(index)];
+                            WaveFolder &folder = folders[item.folder];
+                            if (folder.record) {
+                                visitNames(folder.prefix, *folder.record, folder.starts, item.from,
+                                           item.to, visit);
+                                return;
+                            }
+                            listings[size_t(folder.listing)]
+                                = listFolder(scanned, folder.prefix, alone ? helpers : 0, visit,
+                                             kept, settledBefore);
+                        });
+        QStringList next;
+        std::vector<qsizetype> nextPlaces;
+        const auto placeFolder = [this](const QString &prefix, qsizetype parent) {
+            const qsizetype place = m_folders.size();
+            m_folders.append(prefix);
+            m_parents.push_back(parent);
+            m_fileCounts.push_back(0);
+            return place;
+        };
+        for (size_t i = 0; i < folders.size(); ++i) {
+            WaveFolder &folder = folders[i];
+            if (!folder.walked)
+                continue;
+            if (i >= waveSize)
+                folder.place = placeFolder(folder.prefix, folders[size_t(folder.parent)].place);
+            int files = int(folder.starts.size());
+            std::optional<FolderRecord> *record = &folder.record;
+            if (folder.listing >= 0) {
+                Listing &listing = listings[size_t(folder.listing)];
+                files = listing.files;
+                record = &listing.record;
+                for (const QString &below : std::as_const(listing.folders)) {
+                    nextPlaces.push_back(placeFolder(below, folder.place));
+                    next.append(below);
+                }
+            }
+            (folder.place < 0 ? m_rootFiles : m_fileCounts[size_t(folder.place)]) = files;
+            if (*record)
+                records.emplace_back(folder.prefix, std::move(**record));
+        }
+        wave = next;
+        places = std::move(nextPlaces);
     }
     // A folder without files keeps no listing, and may be removed once emptied.
     if (m_rootFiles == 0

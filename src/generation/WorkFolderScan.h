@@ -34,9 +34,10 @@ public:
 
     // What the last scan of a folder kept, read by a helper thread from the moment this is made
     // (or by the scan itself, when no helper began it by then), and the folder itself listed
-    // there when that scan's record of it is outdated (a pass's end changes it): a pass makes it
-    // as it begins, and its scan, given it at the end, finds it read, and the folder's listing
-    // good when the pass left the folder as it was.
+    // there when that scan's record of it is outdated (a pass's end changes it), with the
+    // folders below of which it kept no record, the file then written again: a pass makes it as
+    // it begins, and its scan, given it at the end, finds it read, and the listings good when
+    // the pass left the folders as they were.
     class KeptListings
     {
     public:

@@ -97,6 +97,15 @@ bool settled(const QString &work)
         5000);
 }
 
+// Writes a home page in work, a page in a folder of it and a picture in a folder of that one,
+// and waits until every folder is settled.
+bool writeSettledTree(const QString &work)
+{
+    return FileSystemUtil::writeFile(work + "index.html", "home")
+           && FileSystemUtil::writeFile(work + "a/page.html", "page")
+           && FileSystemUtil::writeFile(work + "a/b/pic.png", "picture") && settled(work);
+}
+
 const qint64 screenshotSize
     = QFileInfo(VELLORIA_FIXTURES_DIR "/generation/site/screenshot/ascreen.jpg").size();
 
@@ -134,6 +143,7 @@ private slots:
     void recordedFolderChangedSince_data();
     void recordedFolderChangedSince();
     void largeListingWrittenAgain();
+    void listingKeptWhileOnlyTheFolderChanges();
     void workFolderNotGeneration();
     void stopBeforeBuild();
     void screenshotCopyFails();
@@ -716,10 +726,7 @@ void tst_ProjectGeneration::recordedFolderChangedSince()
     QFETCH(QString, change);
     QTemporaryDir dir;
     const QString work = dir.path() + "/$preview/";
-    QVERIFY(FileSystemUtil::writeFile(work + "index.html", "home"));
-    QVERIFY(FileSystemUtil::writeFile(work + "a/page.html", "page"));
-    QVERIFY(FileSystemUtil::writeFile(work + "a/b/pic.png", "picture"));
-    QVERIFY(settled(work));
+    QVERIFY(writeSettledTree(work));
     QHash<QString, qint64> files;
     QVERIFY(scanFiles(work, &files));
     QCOMPARE(files, filesBelow(work));
@@ -775,6 +782,45 @@ void tst_ProjectGeneration::largeListingWrittenAgain()
     QCOMPARE(files.size(), keptFiles + 2);
     QCOMPARE(files.value(QStringLiteral("kept/%1%2.html").arg(longName).arg(7)), 4);
     QCOMPARE(files.value("changed/other.html"), 5);
+}
+
+// The scanned folder changes after every scan (a pass saves its state there): while no folder
+// below it changes, the listing file is left as it stands, its record of the scanned folder
+// outdated, and each scan still gives the files a full listing gives, whether it reads the
+// listings itself or takes those read before; a folder below that changes is listed again, and
+// its listing kept.
+void tst_ProjectGeneration::listingKeptWhileOnlyTheFolderChanges()
+{
+    QTemporaryDir dir;
+    const QString work = dir.path() + "/$preview/";
+    const QString listing = work + WorkFolderScan::listingFileName;
+    QVERIFY(writeSettledTree(work));
+    QHash<QString, qint64> files;
+    QVERIFY(scanFiles(work, &files));
+    const QByteArray kept = TestFiles::readFile(listing);
+    QVERIFY(!kept.isEmpty());
+    for (int pass = 0; pass < 4; ++pass) {
+        QVERIFY(FileSystemUtil::writeFile(work + "state.xml", QByteArray(pass + 1, 's')));
+        QVERIFY(settled(work));
+        std::optional<WorkFolderScan::KeptListings> readAhead;
+        if (pass % 2)
+            readAhead.emplace(work);
+        files.clear();
+        QVERIFY(scanFiles(work, &files, readAhead ? &*readAhead : nullptr));
+        QCOMPARE(files, filesBelow(work));
+        QCOMPARE(TestFiles::readFile(listing), kept);
+    }
+    QVERIFY(FileSystemUtil::writeFile(work + "a/b/other.png", "another picture"));
+    QVERIFY(settled(work));
+    files.clear();
+    QVERIFY(scanFiles(work, &files));
+    QCOMPARE(files, filesBelow(work));
+    QVERIFY(TestFiles::readFile(listing) != kept);
+    // Written in place, the folder's entries unchanged: the kept record stands for it.
+    QVERIFY(writeBytes(work + "a/b/other.png", "written in place, longer"));
+    files.clear();
+    QVERIFY(scanFiles(work, &files));
+    QCOMPARE(files.value("a/b/other.png"), qint64(15));
 }
 
 void tst_ProjectGeneration::workFolderNotGeneration()
