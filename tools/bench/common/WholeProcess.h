@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,8 +52,14 @@ inline QString peakReporter()
 // taken by GNU time rather than from this process's children: a child forked from this process
 // counts this process's memory as its own until it runs the program, and this process may hold a
 // whole site it has just made.
+//
+// Each process starts on a settled disk, as on a machine at rest: the files the runs before it
+// wrote are on the disk first. Left in the page cache, the gigabytes of a large site's earlier
+// generations and copies were written back while the next process ran, whose writes the system
+// then held back, a tenth or more of a pass of 100,000 pages and little of a smaller one's.
 inline Times run(const QString &program, const QStringList &arguments)
 {
+    ::sync();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     QTemporaryFile peakFile;

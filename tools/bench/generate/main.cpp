@@ -11,10 +11,11 @@
 // first (3 % from 100,000 pages).
 //
 // With --growth-from M, a site of M pages from the same maker (kept beside the --site folder as
-// "<folder>-M") is generated the same number of times, and the first pass's growth from M pages
-// to N (pass time ratio over page count ratio) is held against 1.05: a pass whose cost grows
-// faster than the site, through a list searched for each page, shows only on large sites. From
-// 100,000 pages the whole first process must also stay within 300 MB.
+// "<folder>-M") is generated first in each round too, right after the large one, and the first
+// pass's growth from M pages to N (pass time ratio over page count ratio, the median of the
+// rounds') is held against 1.05: a pass whose cost grows faster than the site, through a list
+// searched for each page, shows only on large sites. From 100,000 pages the whole first process
+// must also stay within 300 MB.
 //
 // Then a site of as many pages made from the small-business starting site as the program makes
 // it (StartingSite::writeSite) is generated first and unchanged, each as a whole process, in as
@@ -69,32 +70,52 @@ bool makeSite(const QString &site, int pageCount)
     return false;
 }
 
-// Generates the site of smallPages pages (written beside the large one when missing) as many
-// times as the large one, and holds the growth of the first pass against its goal.
-int growthStatus(const QString &genSite, const QString &largeSite, int smallPages, int largePages,
-                 int runs, const WholeProcess::Times &large, const QTemporaryDir &dir)
+// The site of smallPages pages beside the large one, written when missing; empty when it could
+// not be written.
+QString smallerSite(const QString &largeSite, int smallPages)
 {
     const QString site = largeSite.chopped(1) + QStringLiteral("-%1/").arg(smallPages);
     if (!QFileInfo::exists(site + WebProject::defaultProjectFileName)
         && !makeSite(site, smallPages))
-        return 1;
-    QList<WholeProcess::Times> firsts;
-    for (int round = 0; round < runs; ++round) {
-        firsts.append(WholeProcess::run(
-            genSite, {site, dir.filePath(QStringLiteral("$smaller%1").arg(round))}));
-    }
-    const WholeProcess::Times small = WholeProcess::median(firsts);
-    if (small.wall < 0 || small.pass <= 0)
+        return QString();
+    return site;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Holds the growth of the first pass from the smaller site to the large one against its goal:
+// the median of the rounds' own ratios, each round generating one site right after the other, so
+// that a machine that grows slower or faster over the run weighs on both alike. The smaller
+// site's rounds, run after all the large site's, had made the figure swing by a tenth between
+// runs of the benchmark.
+int growthStatus(int smallPages, int largePages, const QList<WholeProcess::Times> &small,
+                 const QList<WholeProcess::Times> &large)
+{
+    const WholeProcess::Times smallMedian = WholeProcess::median(small);
+    if (smallMedian.wall < 0 || smallMedian.pass <= 0)
         return 1;
     print(QStringLiteral("first gen_site of %1 pages: %2, load %3")
               .arg(smallPages)
-              .arg(WholeProcess::text(small))
+              .arg(WholeProcess::text(smallMedian))
               .arg(WholeProcess::loadAverage()));
     const double sizeRatio = double(largePages) / double(smallPages);
+    QList<double> passGrowths;
+    QList<double> wallGrowths;
+    QStringList rounds;
+    for (qsizetype round = 0; round < small.size(); ++round) {
+        passGrowths.append(large.at(round).pass / small.at(round).pass / sizeRatio);
+        wallGrowths.append(large.at(round).wall / small.at(round).wall / sizeRatio);
+        rounds.append(QString::number(passGrowths.last(), 'f', 3));
+    }
+    print(QStringLiteral("first pass growth over size growth in each round: %1")
+              .arg(rounds.join(QStringLiteral(", "))));
     print(QStringLiteral("whole first process growth over size growth: %1")
-              .arg(large.wall / small.wall / sizeRatio, 0, 'f', 3));
-    return goalStatus("first pass growth over size growth", large.pass / small.pass / sizeRatio,
-                      growthGoal);
+              .arg(median(wallGrowths), 0, 'f', 3));
+    return goalStatus("first pass growth over size growth", median(passGrowths), growthGoal);
 }
 
 int usage()
@@ -166,13 +187,21 @@ int main(int argc, char *argv[])
                          + QLatin1Char('/');
     if (!QFileInfo::exists(site + WebProject::defaultProjectFileName) && !makeSite(site, pageCount))
         return 1;
+    const QString smallSite = growthFrom > 0 ? smallerSite(site, growthFrom) : QString();
+    if (growthFrom > 0 && smallSite.isEmpty())
+        return 1;
     QList<WholeProcess::Times> firsts;
+    QList<WholeProcess::Times> smallFirsts;
     QList<WholeProcess::Times> copies;
     QList<WholeProcess::Times> seconds;
     for (int round = 0; round < runs; ++round) {
         const QString work = dir.filePath(QStringLiteral("$distant%1").arg(round));
         const QString copy = dir.filePath(QStringLiteral("copy%1").arg(round));
         firsts.append(WholeProcess::run(genSite, {site, work}));
+        if (!smallSite.isEmpty()) {
+            smallFirsts.append(WholeProcess::run(
+                genSite, {smallSite, dir.filePath(QStringLiteral("$smaller%1").arg(round))}));
+        }
         copies.append(WholeProcess::run(QStringLiteral("cp"), {QStringLiteral("-r"), work, copy}));
         seconds.append(WholeProcess::run(genSite, {site, work}));
     }
@@ -214,7 +243,7 @@ int main(int argc, char *argv[])
         status
             |= goalStatus("whole first gen_site peak memory, MB", first.peakMB, largeGoalMegabytes);
     if (growthFrom > 0)
-        status |= growthStatus(genSite, site, growthFrom, pageCount, runs, first, dir);
+        status |= growthStatus(growthFrom, pageCount, smallFirsts, firsts);
     status |= StartingSite::measureGeneration(genSite, dir.filePath(QStringLiteral("starting/")),
                                               dir.filePath(QStringLiteral("$starting")), pageCount,
                                               runs);
