@@ -7,6 +7,7 @@
 #include "core/util/ImageProcessOptions.h"
 #include "core/util/ImageUtil.h"
 #include "core/util/OwnThreads.h"
+#include "core/util/Sha1Digest.h"
 #include "core/util/TextAddressIndex.h"
 #include "generation/ImageRecipe.h"
 #include "generation/PublisherInformations.h"
@@ -393,41 +394,48 @@ bool ProjectGeneration::markResourceGenerated(const SynchroModification &stamp)
 
 QString ProjectGeneration::pageFilesDigest(const QStringList &pages) const
 {
-    // The texts are hashed a piece of some kilobytes at a time, the digest the same as of each
-    // text given in turn: a large site's sitemap names tens of thousands of pages and their files,
-    // each two texts, whose calls into the hash took a third of its time.
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    constexpr qsizetype pieceBytes = 16 * 1024;
-    QByteArray piece;
-    piece.reserve(pieceBytes);
-    const auto add = [&](QStringView text, char end) {
-        if (piece.size() + (text.size() + 1) * qsizetype(sizeof(char16_t)) > pieceBytes) {
-            hash.addData(piece);
-            piece.clear();
-        }
-        piece.append(reinterpret_cast<const char *>(text.utf16()),
-                     text.size() * qsizetype(sizeof(char16_t)));
-        piece.append(end);
-    };
+    // Each page's name, then the HTML files it claims, in UTF-16, hashed as one text. A large
+    // site's sitemap names a hundred thousand pages and as many files, each text and each record
+    // a wait for memory: the digest of 100,000 pages took 35 ms on one thread, a fifth of a pass
+    // that found nothing changed. Runs of pages are gathered into pieces on several threads, and
+    // the pieces hashed in their order, by the system's SHA-1 (Qt's own took 15 ms of it).
+    constexpr qsizetype pagesPerPiece = 2048;
+    const qsizetype pieceCount = (pages.size() + pagesPerPiece - 1) / pagesPerPiece;
+    std::vector<QByteArray> pieces(static_cast<size_t>(pieceCount));
     QMutexLocker lock(&m_mutex);
-    // The sitemap's pages come mostly in the order of their names, as the records lie.
-    qsizetype hint = 0;
-    for (const QString &page : pages) {
-        add(page, '\n');
-        const PageSourceRecord *record
-            = m_synchroState ? m_synchroState->findPageRecord(page, hint) : nullptr;
-        const QStringList *claims = record ? &record->requests.claims : nullptr;
-        if (!claims && !m_unrecordedClaims.isEmpty()) {
-            const auto unrecorded = m_unrecordedClaims.constFind(page);
-            if (unrecorded != m_unrecordedClaims.cend())
-                claims = &unrecorded.value();
+    // Read alone by the helpers: no writer changes the state under the lock.
+    HelpedWork::run(int(pieceCount), threadsFor(pieceCount, 1, m_workerCount) - 1, [&](int index) {
+        QByteArray &piece = pieces[size_t(index)];
+        const auto add = [&](QStringView text, char end) {
+            piece.append(reinterpret_cast<const char *>(text.utf16()),
+                         text.size() * qsizetype(sizeof(char16_t)));
+            piece.append(end);
+        };
+        const qsizetype first = index * pagesPerPiece;
+        const qsizetype last = qMin(first + pagesPerPiece, pages.size());
+        // The sitemap's pages come mostly in the order of their names, as the records lie.
+        qsizetype hint = 0;
+        for (qsizetype at = first; at < last; ++at) {
+            const QString &page = pages.at(at);
+            add(page, '\n');
+            const PageSourceRecord *record
+                = m_synchroState ? m_synchroState->findPageRecord(page, hint) : nullptr;
+            const QStringList *claims = record ? &record->requests.claims : nullptr;
+            if (!claims && !m_unrecordedClaims.isEmpty()) {
+                const auto unrecorded = m_unrecordedClaims.constFind(page);
+                if (unrecorded != m_unrecordedClaims.cend())
+                    claims = &unrecorded.value();
+            }
+            if (claims) {
+                for (const QString &claim : *claims)
+                    add(claim, '\t');
+            }
         }
-        if (claims) {
-            for (const QString &claim : *claims)
-                add(claim, '\t');
-        }
-    }
-    hash.addData(piece);
+    });
+    lock.unlock();
+    Sha1Digest hash;
+    for (const QByteArray &piece : pieces)
+        hash.addData(piece);
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
