@@ -398,7 +398,7 @@ QString ProjectGeneration::pageFilesDigest(const QStringList &pages) const
     // site's sitemap names a hundred thousand pages and as many files, each text and each record
     // a wait for memory: the digest of 100,000 pages took 35 ms on one thread, a fifth of a pass
     // that found nothing changed. Runs of pages are gathered into pieces on several threads, and
-    // the pieces hashed in their order, by the system's SHA-1 (Qt's own took 15 ms of it).
+    // the pieces hashed in their order (Qt's SHA-1 took 15 ms of it at that size).
     constexpr qsizetype pagesPerPiece = 2048;
     const qsizetype pieceCount = (pages.size() + pagesPerPiece - 1) / pagesPerPiece;
     std::vector<QByteArray> pieces(static_cast<size_t>(pieceCount));
@@ -433,10 +433,20 @@ QString ProjectGeneration::pageFilesDigest(const QStringList &pages) const
         }
     });
     lock.unlock();
-    Sha1Digest hash;
-    for (const QByteArray &piece : pieces)
-        hash.addData(piece);
-    return QString::fromLatin1(hash.result().toHex().left(16));
+    const auto digest = [&pieces](auto &hash) {
+        for (const QByteArray &piece : pieces)
+            hash.addData(piece);
+        return QString::fromLatin1(hash.result().toHex().left(16));
+    };
+    // The system's SHA-1 loads the library's algorithms at its first use in a process, a
+    // millisecond and more, which a pass that writes no page pays here: a site of one piece, whose
+    // digest takes a tenth of that, is hashed by Qt's.
+    if (pieces.size() > 1) {
+        Sha1Digest hash;
+        return digest(hash);
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return digest(hash);
 }
 
 bool ProjectGeneration::synchronizationId(PageHTMLGenerationContext *ctx,
