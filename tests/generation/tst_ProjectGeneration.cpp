@@ -13,6 +13,7 @@
 #include "project/PageHTMLGenerationContext.h"
 #include "project/shop/MarketOptions.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -155,6 +156,8 @@ private slots:
     void contextsAnswerThePass();
     void shopAttachments();
     void pageFilesLinkedOutside();
+    void pageFilesDigestOfManyPages_data();
+    void pageFilesDigestOfManyPages();
 };
 
 void tst_ProjectGeneration::passProtocol()
@@ -1086,6 +1089,56 @@ void tst_ProjectGeneration::pageFilesLinkedOutside()
     pass.buildWebSite();
     QVERIFY(pass.writtenPages().isEmpty());
     QVERIFY(linked.cachedPageNames().isEmpty());
+}
+
+void tst_ProjectGeneration::pageFilesDigestOfManyPages_data()
+{
+    QTest::addColumn<int>("pageCount");
+    // None, one, and around the runs of pages that are gathered apart.
+    for (int count : {0, 1, 2047, 2048, 2049, 6150})
+        QTest::addRow("%d pages", count) << count;
+}
+
+// The digest is part of the sitemap's id kept in every state: whatever the number of pages, it
+// is the SHA-1 of each page's name (UTF-16, then a newline byte) followed by the HTML files its
+// record claims (each then a tab byte), in the order given. A digest that changed would have the
+// sitemap written again by the first pass of a new version; one that changed with the order of
+// runs of pages would miss a page moved in the sitemap.
+void tst_ProjectGeneration::pageFilesDigestOfManyPages()
+{
+    QFETCH(int, pageCount);
+    WebSiteSynchronizationStatus state;
+    PublisherInformations publication;
+    ProjectGeneration pass(nullptr, &publication, &state);
+    QRandomGenerator random(pageCount);
+    QStringList pages;
+    QByteArray text;
+    const auto add = [&](const QString &piece, char end) {
+        text.append(reinterpret_cast<const char *>(piece.utf16()),
+                    piece.size() * qsizetype(sizeof(char16_t)));
+        text.append(end);
+    };
+    for (int i = 0; i < pageCount; ++i) {
+        // Not in the order of the records: the sitemap lists pages in the site's order.
+        const QString page
+            = QStringLiteral("p%1-%2-\u00e9t\u00e9.wpml").arg(random.bounded(1000000)).arg(i);
+        pages.append(page);
+        add(page, '\n');
+        // A page without a record claims nothing; others one file, or two.
+        const int claims = i % 7 == 3 ? 0 : 1 + i % 2;
+        if (claims == 0)
+            continue;
+        PageSourceRecord record;
+        record.page = page;
+        for (int claim = 0; claim < claims; ++claim)
+            record.requests.claims.append(QStringLiteral("%1-%2.html").arg(page).arg(claim));
+        for (const QString &claim : std::as_const(record.requests.claims))
+            add(claim, '\t');
+        state.setPageRecord(std::move(record));
+    }
+    const QString expected = QString::fromLatin1(
+        QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(16));
+    QCOMPARE(pass.pageFilesDigest(pages), expected);
 }
 
 VELLORIA_TEST_GUILESS_MAIN(tst_ProjectGeneration)
