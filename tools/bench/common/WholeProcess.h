@@ -102,6 +102,13 @@ inline Times run(const QString &program, const QStringList &arguments)
     return times;
 }
 
+// The median of values; -1 when there are none.
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
 // The median of each figure; a wall time of -1 when a run failed.
 inline Times median(QList<Times> runs)
 {

@@ -81,12 +81,6 @@ QString smallerSite(const QString &largeSite, int smallPages)
     return site;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 // Holds the growth of the first pass from the smaller site to the large one against its goal:
 // the median of the rounds' own ratios, each round generating one site right after the other, so
 // that a machine that grows slower or faster over the run weighs on both alike. The smaller
@@ -114,8 +108,9 @@ int growthStatus(int smallPages, int largePages, const QList<WholeProcess::Times
     print(QStringLiteral("first pass growth over size growth in each round: %1")
               .arg(rounds.join(QStringLiteral(", "))));
     print(QStringLiteral("whole first process growth over size growth: %1")
-              .arg(median(wallGrowths), 0, 'f', 3));
-    return goalStatus("first pass growth over size growth", median(passGrowths), growthGoal);
+              .arg(WholeProcess::median(wallGrowths), 0, 'f', 3));
+    return goalStatus("first pass growth over size growth", WholeProcess::median(passGrowths),
+                      growthGoal);
 }
 
 int usage()

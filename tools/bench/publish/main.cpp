@@ -182,12 +182,6 @@ Measure mirrorProcess(const QString &tree, int port, const QString &log, const Q
     return mirror;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
-}
-
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -326,7 +320,7 @@ int main(int argc, char *argv[])
     print(QStringLiteral("first publication / lftp first mirror, pair by pair: %1")
               .arg(ratios.join(QStringLiteral(", "))));
     int status = goalStatus("whole first publication / lftp whole first mirror (median of pairs)",
-                            median(firstRatios), 1.0);
+                            WholeProcess::median(firstRatios), 1.0);
     status |= sentStatus(second.measure, "the unchanged publication");
     status |= goalStatus("whole no-change publication / lftp whole no-change mirror",
                          second.measure.seconds / qMax(1e-9, unchangedMirror.seconds), 1.0);
