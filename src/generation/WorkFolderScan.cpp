@@ -263,12 +263,115 @@ public:
         m_replaced = false;
     }
 
+    // Writes a file's records as they come, a piece at a time: a large site's listing made whole
+    // (some 11 MB at 100,000 pages), or its records held until the scan's end, lay beside the
+    // scan's tables at the end of the pass, where its memory peaks. The file is opened, emptied,
+    // as the writer is made; one not finished, or not written whole, is removed: no listing.
+    class Writer
+    {
+    public:
+        explicit Writer(const QString &path)
+            : m_file(path)
+            , m_written(m_file.open(QIODevice::WriteOnly))
+        {
+            m_piece.reserve(pieceBytes);
+            append(magic, sizeof magic);
+            appendNumber(version);
+            // The count, known once every record is written.
+            appendNumber(0);
+        }
+        ~Writer()
+        {
+            if (!m_finished)
+                discard();
+        }
+        Writer(const Writer &) = delete;
+        Writer &operator=(const Writer &) = delete;
+
+        void add(const QString &prefix, const FolderRecord &record)
+        {
+            appendBytes(prefix.toUtf8());
+            for (qint64 value :
+                 {record.identity.device, record.identity.inode, record.identity.size,
+                  record.identity.changed, record.identity.modified})
+                appendNumber(value);
+            appendBytes(record.fileNames);
+            appendNumber(qint64(record.sizes.size()));
+            append(record.sizes.data(), record.sizes.size() * sizeof(qint64));
+            appendBytes(record.folderNames);
+            ++m_count;
+        }
+
+        // Ends the file; whether it was written whole.
+        bool finish()
+        {
+            m_finished = true;
+            append(magic, sizeof magic);
+            flush();
+            // The count lies after the mark and the version.
+            const qint64 count = m_count;
+            m_written = m_written && m_file.seek(qint64(sizeof magic + sizeof version))
+                        && m_file.write(reinterpret_cast<const char *>(&count), sizeof count)
+                               == qint64(sizeof count);
+            m_file.close();
+            if (!m_written)
+                discard();
+            return m_written;
+        }
+
+    private:
+        void discard()
+        {
+            m_file.close();
+            QFile::remove(m_file.fileName());
+        }
+        void write(const char *data, qsizetype size)
+        {
+            m_written = m_written && m_file.write(data, size) == size;
+        }
+        void flush()
+        {
+            if (!m_piece.isEmpty())
+                write(m_piece.constData(), m_piece.size());
+            m_piece.clear();
+        }
+        void append(const void *data, size_t size)
+        {
+            if (qsizetype(size) >= pieceBytes) {
+                flush();
+                write(static_cast<const char *>(data), qsizetype(size));
+                return;
+            }
+            if (m_piece.size() + qsizetype(size) > pieceBytes)
+                flush();
+            m_piece.append(static_cast<const char *>(data), qsizetype(size));
+        }
+        void appendNumber(qint64 value) { append(&value, sizeof value); }
+        void appendBytes(const QByteArray &data)
+        {
+            appendNumber(data.size());
+            append(data.constData(), size_t(data.size()));
+        }
+
+        QFile m_file;
+        bool m_written;
+        bool m_finished = false;
+        QByteArray m_piece;
+        qint64 m_count = 0;
+    };
+
+    // Whether the file is to be written again, once the scan has made below records of folders
+    // below the scanned one: whatever the rest of the scan finds, when the file was no listing,
+    // when records were replaced since it was read, or when one of those the scan made is no
+    // record that the file held.
+    bool changesWith(size_t below) const { return !m_whole || m_replaced || below > m_taken; }
+
     // Writes records, each folder's by its relative path, unless the file holds those of every
     // folder below the scanned one already. The scanned folder's own record may be outdated
     // there: the pass saves its state in that folder after the scan, which outdates the record
     // anyway, and the next pass lists the folder again as it begins. Rewritten for that record
     // alone, the file took a tenth of a pass of a thousand pages that changed nothing.
-    void write(const std::vector<std::pair<QString, FolderRecord>> &records) const
+    void write(const std::deque<std::pair<QString, FolderRecord>> &records) const
     {
         const auto below
             = size_t(std::count_if(records.cbegin(), records.cend(),
@@ -289,70 +392,13 @@ private:
     // Pieces of about this size, and larger stretches of one record as they stand.
     static constexpr qsizetype pieceBytes = 64 * 1024;
 
-    // Writes records, a piece at a time: a large site's listing made whole (some 16 MB at
-    // 100,000 pages) lay beside the scan's tables at the end of the pass, where its memory
-    // peaks. A file that cannot be written whole is no listing; whether it was.
+    // Whether the file was written whole.
     template<typename Records> bool writeRecords(const Records &records) const
     {
-        QFile file(m_path);
-        if (file.open(QIODevice::WriteOnly) && forEachPiece(records, [&file](QByteArrayView piece) {
-                return file.write(piece.data(), piece.size()) == piece.size();
-            }))
-            return true;
-        file.close();
-        QFile::remove(m_path);
-        return false;
-    }
-
-    // Gives take the file's bytes for records (pairs of a relative path and a folder's record)
-    // in their order, a piece at a time, until it returns false; whether it took every piece.
-    template<typename Records, typename Take>
-    static bool forEachPiece(const Records &records, Take take)
-    {
-        QByteArray piece;
-        piece.reserve(pieceBytes);
-        bool taken = true;
-        const auto flush = [&] {
-            taken = taken && (piece.isEmpty() || take(QByteArrayView(piece)));
-            piece.clear();
-        };
-        const auto append = [&](const void *data, size_t size) {
-            if (qsizetype(size) >= pieceBytes) {
-                flush();
-                taken = taken
-                        && take(QByteArrayView(static_cast<const char *>(data), qsizetype(size)));
-                return;
-            }
-            if (piece.size() + qsizetype(size) > pieceBytes)
-                flush();
-            piece.append(static_cast<const char *>(data), qsizetype(size));
-        };
-        const auto appendNumber = [&](qint64 value) {
-            append(&value, sizeof value);
-        };
-        const auto appendBytes = [&](const QByteArray &data) {
-            appendNumber(data.size());
-            append(data.constData(), size_t(data.size()));
-        };
-        append(magic, sizeof magic);
-        appendNumber(version);
-        appendNumber(qint64(records.size()));
-        for (const auto &[prefix, record] : records) {
-            appendBytes(prefix.toUtf8());
-            for (qint64 value :
-                 {record.identity.device, record.identity.inode, record.identity.size,
-                  record.identity.changed, record.identity.modified})
-                appendNumber(value);
-            appendBytes(record.fileNames);
-            appendNumber(qint64(record.sizes.size()));
-            append(record.sizes.data(), record.sizes.size() * sizeof(qint64));
-            appendBytes(record.folderNames);
-            if (!taken)
-                return false;
-        }
-        append(magic, sizeof magic);
-        flush();
-        return taken;
+        Writer writer(m_path);
+        for (const auto &[prefix, record] : records)
+            writer.add(prefix, record);
+        return writer.finish();
     }
 
     bool readRaw(void *data, qint64 size)
@@ -510,10 +556,14 @@ Listing listFolder(const ScannedFolder &root, const QString &prefix, int helpers
     bool keepable = identity && identity->isSettled(settledBefore);
     // The entries whose kind or size only a look at the file gives: a site's folder holds a
     // file for each page, and the scan runs at the end of a pass, beside all it keeps. Each
-    // entry holds only the kind its look found and the size it gave to visit.
+    // entry holds only the kind its look found and the size it gave to visit; their names lie
+    // in one block, each ended by a zero byte: a block of its own for each name of a large
+    // site's folder, made and freed together, took a heap's worth of room at that peak.
+    QByteArray names;
     struct Entry
     {
-        QByteArray rawName;
+        qsizetype nameAt = 0;
+        qsizetype nameLength = 0;
         bool link = false;
         bool found = false;
         // A file given to visit.
@@ -538,7 +588,9 @@ Listing listFolder(const ScannedFolder &root, const QString &prefix, int helpers
         const bool link = entry->d_type == DT_LNK;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_REG || link) {
             Entry looked;
-            looked.rawName = rawName;
+            looked.nameAt = names.size();
+            looked.nameLength = qsizetype(std::strlen(rawName));
+            names.append(rawName, looked.nameLength + 1);
             looked.link = link;
             keepable = keepable && !link;
             entries.push_back(std::move(looked));
@@ -550,15 +602,16 @@ Listing listFolder(const ScannedFolder &root, const QString &prefix, int helpers
     HelpedWork::run(
         int(entries.size()), helpersFor(entries.size(), entriesPerThread, helpers), [&](int index) {
             Entry &entry = entries[size_t(index)];
+            const char *rawName = names.constData() + entry.nameAt;
             struct stat status = {};
-            entry.found = ::fstatat(descriptor, entry.rawName.constData(), &status,
-                                    entry.link ? 0 : AT_SYMLINK_NOFOLLOW)
-                          == 0;
+            entry.found
+                = ::fstatat(descriptor, rawName, &status, entry.link ? 0 : AT_SYMLINK_NOFOLLOW)
+                  == 0;
             entry.mode = status.st_mode;
             if (!entry.found || !S_ISREG(entry.mode))
                 return;
             // The opening of a site leaves its generation folders to their passes.
-            const QString name = QFile::decodeName(entry.rawName);
+            const QString name = QFile::decodeName(rawName);
             if (!FileSystemUtil::isInterruptedWriteName(name)) {
                 entry.size = qint64(status.st_size);
                 visit(prefix + name, entry.size);
@@ -568,9 +621,10 @@ Listing listFolder(const ScannedFolder &root, const QString &prefix, int helpers
     ::closedir(directory);
     FolderRecord record;
     for (const Entry &entry : entries) {
+        const char *rawName = names.constData() + entry.nameAt;
         if (entry.visited) {
             ++listing.files;
-            record.fileNames.append(entry.rawName).append('\0');
+            record.fileNames.append(rawName, entry.nameLength + 1);
             record.sizes.push_back(entry.size);
             continue;
         }
@@ -579,14 +633,14 @@ Listing listFolder(const ScannedFolder &root, const QString &prefix, int helpers
             continue;
         }
         if (S_ISREG(entry.mode)) {
-            const QString name = QFile::decodeName(entry.rawName);
+            const QString name = QFile::decodeName(rawName);
             if (FileSystemUtil::isStaleWrite(path, name)) {
                 if (tidy)
                     QFile::remove(path + name);
                 keepable = false;
             }
         } else if (S_ISDIR(entry.mode) && !entry.link) {
-            listing.folders.append(prefix + QFile::decodeName(entry.rawName) + QLatin1Char('/'));
+            listing.folders.append(prefix + QFile::decodeName(rawName) + QLatin1Char('/'));
         }
     }
     if (keepable) {
@@ -766,7 +820,13 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
     // the calling thread, a large site's hundreds of thousands took as long as their listing.
     const int helpers = qMax(1, QThread::idealThreadCount()) - 1;
     const ScannedFolder scanned(m_folder);
-    std::vector<std::pair<QString, FolderRecord>> records;
+    // The records the scan made, for the listing file: held until the file is known to be
+    // written again, then written as each wave is placed. Held to the scan's end, a large site's
+    // first scan's records of its tens of thousands of folders made most of its memory at the
+    // peak of the pass.
+    std::deque<std::pair<QString, FolderRecord>> records;
+    size_t recordsBelow = 0;
+    std::optional<ListingFile::Writer> writer;
     QStringList wave{QString()};
     // The place in m_folders of each folder of the wave.
     std::vector<qsizetype> places{-1};
@@ -896,18 +956,31 @@ WorkFolderScan::WorkFolderScan(const QString &folder, const Visit &visit, KeptLi
                 }
             }
             (folder.place < 0 ? m_rootFiles : m_fileCounts[size_t(folder.place)]) = files;
-            if (*record)
+            if (*record) {
+                recordsBelow += folder.place >= 0 ? 1 : 0;
                 records.emplace_back(folder.prefix, std::move(**record));
+            }
+        }
+        if (!writer && kept.changesWith(recordsBelow))
+            writer.emplace(listingPath(m_folder));
+        if (writer) {
+            for (const auto &[prefix, record] : records)
+                writer->add(prefix, record);
+            records.clear();
         }
         wave = next;
         places = std::move(nextPlaces);
     }
     // A folder without files keeps no listing, and may be removed once emptied.
     if (m_rootFiles == 0
-        && std::all_of(m_fileCounts.cbegin(), m_fileCounts.cend(), [](int n) { return n == 0; }))
+        && std::all_of(m_fileCounts.cbegin(), m_fileCounts.cend(), [](int n) { return n == 0; })) {
+        writer.reset();
         QFile::remove(listingPath(m_folder));
-    else
+    } else if (writer) {
+        writer->finish();
+    } else {
         kept.write(records);
+    }
 }
 
 QString WorkFolderScan::listingPath(const QString &folder)

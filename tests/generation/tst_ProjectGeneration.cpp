@@ -692,25 +692,29 @@ void tst_ProjectGeneration::workFolderListingsKept()
 }
 
 // A folder whose entries did not change is not read again: the sizes of its files are those it
-// held at the last scan, while a folder that changed is read.
+// held at the last scan, while a folder that changed is read. The first scan keeps the records of
+// the folders of every depth, found a depth after another.
 void tst_ProjectGeneration::unchangedFolderNotRead()
 {
     QTemporaryDir dir;
     const QString work = dir.path() + "/$preview/";
     QVERIFY(FileSystemUtil::writeFile(work + "kept/page.html", "page"));
+    QVERIFY(FileSystemUtil::writeFile(work + "kept/deeper/still/page.html", "page"));
     QVERIFY(FileSystemUtil::writeFile(work + "changed/page.html", "page"));
     QTRY_VERIFY_WITH_TIMEOUT(
         QDateTime::currentMSecsSinceEpoch() > newestFolderChange(work) + settledMs, 5000);
     QHash<QString, qint64> files;
     QVERIFY(scanFiles(work, &files));
     QVERIFY(QFileInfo::exists(work + WorkFolderScan::listingFileName));
-    for (const char *name : {"kept/page.html", "changed/page.html"})
+    for (const char *name : {"kept/page.html", "kept/deeper/still/page.html", "changed/page.html"})
         QVERIFY(writeBytes(work + name, "written in place"));
     QVERIFY(FileSystemUtil::writeFile(work + "changed/other.html", "other"));
     files.clear();
     QVERIFY(scanFiles(work, &files));
-    const QHash<QString, qint64> expected{
-        {"kept/page.html", 4}, {"changed/page.html", 16}, {"changed/other.html", 5}};
+    const QHash<QString, qint64> expected{{"kept/page.html", 4},
+                                          {"kept/deeper/still/page.html", 4},
+                                          {"changed/page.html", 16},
+                                          {"changed/other.html", 5}};
     QCOMPARE(files, expected);
 }
 
