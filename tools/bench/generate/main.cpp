@@ -90,8 +90,16 @@ int growthStatus(int smallPages, int largePages, const QList<WholeProcess::Times
                  const QList<WholeProcess::Times> &large)
 {
     const WholeProcess::Times smallMedian = WholeProcess::median(small);
-    if (smallMedian.wall < 0 || smallMedian.pass <= 0)
+    if (smallMedian.wall < 0)
         return 1;
+    // Each round's ratio counts: a round without a pass time would give a ratio of no meaning,
+    // which the median could then take for a met goal.
+    const auto noPass = [](const WholeProcess::Times &times) { return times.pass <= 0; };
+    if (std::any_of(small.cbegin(), small.cend(), noPass)
+        || std::any_of(large.cbegin(), large.cend(), noPass)) {
+        print(QStringLiteral("gen_site printed no pass time"));
+        return 1;
+    }
     print(QStringLiteral("first gen_site of %1 pages: %2, load %3")
               .arg(smallPages)
               .arg(WholeProcess::text(smallMedian))
